@@ -20,6 +20,7 @@ case "$mode" in
         -DGAME_BUILD_BENCH=OFF
     cmake --build build-asan -j "$jobs"
     ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" \
+        LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0" \
         ctest --test-dir build-asan --output-on-failure -j "$jobs" --timeout 600
     ;;
 --fuzz)

@@ -48,9 +48,15 @@ void GameThread::bindToCurrentThread()
 
 int GameThread::runPending()
 {
+    Queue& q = queue();
+    {
+        // Most frames have nothing queued; building the batch would allocate.
+        std::lock_guard lock(q._mutex);
+        if (q._pending.empty())
+            return 0;
+    }
     std::deque<std::function<void()>> batch;
     {
-        Queue& q = queue();
         std::lock_guard lock(q._mutex);
         batch.swap(q._pending);
     }
