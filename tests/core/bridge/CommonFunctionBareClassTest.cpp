@@ -1,0 +1,63 @@
+#include "core/bridge/CommonFunction.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/GameThread.h"
+#include "engine/jni/Jni.h"
+#include "tests/core/bridge/BridgeOperationTable.h"
+
+namespace jni = engine::jni;
+
+namespace
+{
+int calls = 0;
+
+void count()
+{
+    ++calls;
+}
+
+void countCommon(const std::string&, const std::string&)
+{
+    ++calls;
+}
+
+// This process's Java side has the bridge class and its object, but none of its methods or
+// natives.
+class CommonFunctionBareClassTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine::GameThread::bindToCurrentThread();
+        ASSERT_TRUE(jni::startVM({GAME_TEST_JAVA_BARE, {}, {}}));
+    }
+};
+
+TEST_F(CommonFunctionBareClassTest, everyOperationAnswersItsDefaultWhenTheMethodIsMissing)
+{
+    CommonFunction* bridge = CommonFunction::getInstance();
+    jobject instance = bridge->getJavaInstance();
+    ASSERT_NE(instance, nullptr);
+    jni::env()->DeleteLocalRef(instance);
+    for (const auto& operation : bridge_table::OPERATIONS)
+    {
+        SCOPED_TRACE(operation._expectedCall);
+        EXPECT_EQ(operation._invoke(*bridge), operation._default);
+        EXPECT_FALSE(jni::env()->ExceptionCheck());
+    }
+}
+
+TEST_F(CommonFunctionBareClassTest, registeringNativesTheClassLacksLeavesNoExceptionPending)
+{
+    CommonFunction* bridge = CommonFunction::getInstance();
+    bridge->setCommonCallback(&countCommon);
+    EXPECT_FALSE(jni::env()->ExceptionCheck());
+    bridge->setAdsInterstitialCallback(&count, &count, &count, &count, &count);
+    EXPECT_FALSE(jni::env()->ExceptionCheck());
+    bridge->setAdsVideoCallback(&count, &count, &count, &count, &count);
+    EXPECT_FALSE(jni::env()->ExceptionCheck());
+    EXPECT_EQ(bridge->getPackageName(), "");
+    EXPECT_EQ(calls, 0);
+}
+} // namespace
