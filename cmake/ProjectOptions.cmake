@@ -6,6 +6,10 @@ if(GAME_WERROR)
     target_compile_options(project_options INTERFACE -Werror)
 endif()
 target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # RapidJSON's member iterators predate C++20's reversed comparison operators.
+    target_compile_options(project_options INTERFACE -Wno-ambiguous-reversed-operator)
+endif()
 
 if(GAME_SANITIZE)
     set(SANITIZE_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
@@ -52,3 +56,12 @@ if(GAME_BUILD_FUZZ)
     # Coverage instrumentation for the libraries the fuzz targets link.
     add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# game_no_exceptions_check(LIB): compiles LIB's sources once more with
+# -fno-exceptions, so game code cannot come to depend on throwing.
+function(game_no_exceptions_check lib)
+    get_target_property(sources ${lib} SOURCES)
+    add_library(${lib}_no_exceptions OBJECT ${sources})
+    target_link_libraries(${lib}_no_exceptions PRIVATE ${lib})
+    target_compile_options(${lib}_no_exceptions PRIVATE -fno-exceptions)
+endfunction()

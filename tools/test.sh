@@ -25,11 +25,12 @@ case "$mode" in
     ;;
 --fuzz)
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-        -DGAME_SANITIZE=ON -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF
-    cmake --build build-fuzz -j "$jobs"
+        -DGAME_SANITIZE=ON -DGAME_BUILD_FUZZ=ON -DGAME_BUILD_TESTS=OFF -DGAME_BUILD_BENCH=OFF \
+        -DGAME_WERROR=OFF
+    cmake --build build-fuzz -j "$jobs" --target fuzz_targets
     seconds="${FUZZ_SECONDS:-30}"
     for target in build-fuzz/fuzz/*; do
-        [ -x "$target" ] || continue
+        [ -f "$target" ] && [ -x "$target" ] || continue
         corpus="fuzz/corpus/$(basename "$target")"
         mkdir -p "build-fuzz/corpus/$(basename "$target")"
         echo "fuzz: $(basename "$target") for ${seconds}s"

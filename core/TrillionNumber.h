@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/TrillionGroups.h"
+#include "core/TrillionUnitNames.h"
+#include "core/UnitSeparatorType.h"
+
+// The one numeric type of the economy: a non-negative integer of 32 digit
+// groups, group 0 the lowest, each group in the base of the process-wide unit
+// system (1000 or 10000). A fixed block of integers, copied by value and never
+// allocated. It never goes below 0 (a negative long counts as 0, a negative
+// difference is 0) and drops what overflows the top group.
+//
+// Changing the unit system converts nothing: a caller that switches it takes
+// the decimal text (toNumString) of each live value first, switches, then
+// assigns the texts back.
+class TrillionNumber final
+{
+public:
+    static constexpr int GROUP_COUNT = TRILLION_GROUP_COUNT;
+
+    // Both set the process-wide unit system; init at start-up, setUnitType on a
+    // language change.
+    static void init(UnitSeparatorType type);
+    static void setUnitType(UnitSeparatorType type);
+    [[nodiscard]] static UnitSeparatorType getUnitType();
+    // The digit-group base of the current unit system.
+    [[nodiscard]] static std::int32_t base();
+
+    TrillionNumber() = default;
+    TrillionNumber(const TrillionNumber& other) = default;
+    explicit TrillionNumber(long value);
+    explicit TrillionNumber(std::string_view decimalText);
+
+    TrillionNumber& operator=(const TrillionNumber& other) = default;
+    TrillionNumber& operator=(long value);
+    // Lenient decimal text: each chunk of 3 (or 4) bytes from the end is read as
+    // atol reads it; bytes in front of the 32nd chunk are ignored.
+    TrillionNumber& operator=(std::string_view decimalText);
+
+    [[nodiscard]] TrillionNumber operator+(const TrillionNumber& other) const;
+    [[nodiscard]] TrillionNumber operator+(long other) const;
+    [[nodiscard]] TrillionNumber operator-(const TrillionNumber& other) const;
+    [[nodiscard]] TrillionNumber operator-(long other) const;
+    TrillionNumber operator+=(const TrillionNumber& other);
+    TrillionNumber operator+=(long other);
+    TrillionNumber operator-=(const TrillionNumber& other);
+    TrillionNumber operator-=(long other);
+
+    // Scaling by a single-precision factor, truncating.
+    [[nodiscard]] TrillionNumber operator*(float factor) const;
+    TrillionNumber operator*=(float factor);
+
+    // The ratio over a window of the 3 (English) or 2 (Japanese) highest groups
+    // of the larger operand; 0 when either side sums to 0 in that window.
+    [[nodiscard]] float operator/(const TrillionNumber& other) const;
+
+    [[nodiscard]] bool operator>(const TrillionNumber& other) const;
+    [[nodiscard]] bool operator>=(const TrillionNumber& other) const;
+    [[nodiscard]] bool operator<(const TrillionNumber& other) const;
+    [[nodiscard]] bool operator<=(const TrillionNumber& other) const;
+    [[nodiscard]] bool operator==(const TrillionNumber& other) const;
+    [[nodiscard]] bool operator!=(const TrillionNumber& other) const;
+    [[nodiscard]] bool operator>(long other) const;
+    [[nodiscard]] bool operator>=(long other) const;
+    [[nodiscard]] bool operator<(long other) const;
+    [[nodiscard]] bool operator<=(long other) const;
+    [[nodiscard]] bool operator==(long other) const;
+    [[nodiscard]] bool operator!=(long other) const;
+
+    // Index of the highest group above 0; 0 for zero.
+    [[nodiscard]] int getMaxUnitNameIndex() const;
+    // The group at index 0..31; 0 for an index outside.
+    [[nodiscard]] int getUnitValue(int index) const;
+    // The unit name of group index 0..31 in the current system; "" outside.
+    [[nodiscard]] std::string getUnitName(int index) const;
+
+    // Short display text: the highest `count` non-zero groups, each followed by
+    // its unit name ("1M234K"); a count below 1 acts as 1; "0" for zero.
+    [[nodiscard]] std::string toUnitString(int count) const;
+    // Full decimal text without leading zeros, the stored form; the same text
+    // whichever base produced it.
+    [[nodiscard]] std::string toNumString() const;
+
+private:
+    using Groups = TrillionGroups::Groups;
+
+    [[nodiscard]] static Groups splitLong(long value);
+    [[nodiscard]] static int compareGroups(const Groups& a, const Groups& b);
+    [[nodiscard]] static Groups add(const Groups& a, const Groups& b);
+    [[nodiscard]] static Groups subtract(const Groups& a, const Groups& b);
+
+    static UnitSeparatorType _unitSeparatorType;
+
+    Groups _groups{};
+};

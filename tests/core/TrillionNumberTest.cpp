@@ -1,0 +1,389 @@
+#include "core/TrillionNumber.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace
+{
+// The unit system is process-wide: every test starts in English and leaves it so.
+class TrillionNumberTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TrillionNumber::init(UnitSeparatorType::English);
+    }
+    void TearDown() override
+    {
+        TrillionNumber::setUnitType(UnitSeparatorType::English);
+    }
+};
+
+TrillionNumber number(const std::string& text)
+{
+    return TrillionNumber(text);
+}
+
+std::vector<int> lowGroups(const TrillionNumber& value, int count)
+{
+    std::vector<int> groups;
+    for (int i = 0; i < count; ++i)
+        groups.push_back(value.getUnitValue(i));
+    return groups;
+}
+
+const std::string ALL_NINES_96(96, '9');
+
+struct TextCase
+{
+    UnitSeparatorType _type;
+    std::string _text;
+    std::vector<int> _groups; // the lowest groups; the rest must be 0
+    std::string _decimal;
+};
+
+TEST_F(TrillionNumberTest, readsDecimalTextIntoGroupsOfTheCurrentBase)
+{
+    const TextCase cases[] = {
+        {UnitSeparatorType::English, "1234567", {567, 234, 1, 0}, "1234567"},
+        {UnitSeparatorType::Japanese, "1234567", {4567, 123, 0}, "1234567"},
+        {UnitSeparatorType::English, "12345", {345, 12, 0}, "12345"},
+        {UnitSeparatorType::English, "", {0}, "0"},
+        {UnitSeparatorType::English, "007", {7, 0}, "7"},
+        {UnitSeparatorType::English, "1000005", {5, 0, 1, 0}, "1000005"},
+        {UnitSeparatorType::Japanese, "100000000", {0, 0, 1, 0}, "100000000"},
+        // Lenient chunks: each is read as atol reads it.
+        {UnitSeparatorType::English, "1a2345", {345, 1, 0}, "1345"},
+        {UnitSeparatorType::English, " 12345", {345, 12, 0}, "12345"},
+        {UnitSeparatorType::English, "abc", {0, 0}, "0"},
+        // Bytes in front of the 32nd chunk are ignored.
+        {UnitSeparatorType::English, "7" + ALL_NINES_96, {999, 999}, ALL_NINES_96},
+        {UnitSeparatorType::English, "1" + std::string(96, '0'), {0, 0}, "0"},
+    };
+    for (const TextCase& c : cases)
+    {
+        SCOPED_TRACE(c._text);
+        TrillionNumber::setUnitType(c._type);
+        const TrillionNumber value = number(c._text);
+        EXPECT_EQ(lowGroups(value, static_cast<int>(c._groups.size())), c._groups);
+        EXPECT_EQ(value.toNumString(), c._decimal);
+    }
+}
+
+TEST_F(TrillionNumberTest, decimalTextIsTheSameInBothBases)
+{
+    const std::string texts[] = {"1",
+                                 "999",
+                                 "1000",
+                                 "10000",
+                                 "1000000000000",
+                                 "9223372036854775807",
+                                 ALL_NINES_96,
+                                 "10203040506070809000"};
+    for (const std::string& text : texts)
+    {
+        for (UnitSeparatorType type : {UnitSeparatorType::English, UnitSeparatorType::Japanese})
+        {
+            SCOPED_TRACE(text);
+            TrillionNumber::setUnitType(type);
+            EXPECT_EQ(number(text).toNumString(), text);
+        }
+    }
+}
+
+TEST_F(TrillionNumberTest, zeroPrintsZeroInBothForms)
+{
+    for (UnitSeparatorType type : {UnitSeparatorType::English, UnitSeparatorType::Japanese})
+    {
+        TrillionNumber::setUnitType(type);
+        const TrillionNumber zero;
+        EXPECT_EQ(zero.toNumString(), "0");
+        for (int count : {-1, 0, 1, 5})
+            EXPECT_EQ(zero.toUnitString(count), "0");
+    }
+}
+
+struct UnitCase
+{
+    UnitSeparatorType _type;
+    std::string _text;
+    int _count;
+    std::string _expected;
+};
+
+TEST_F(TrillionNumberTest, unitStringShowsTheHighestNonZeroGroups)
+{
+    const std::string nines = ALL_NINES_96;
+    const UnitCase cases[] = {
+        {UnitSeparatorType::English, "1234567", 1, "1M"},
+        {UnitSeparatorType::English, "1234567", 2, "1M234K"},
+        {UnitSeparatorType::English, "1234567", 3, "1M234K567"},
+        {UnitSeparatorType::English, "1234567", 9, "1M234K567"},
+        {UnitSeparatorType::English, "1000005", 2, "1M5"},
+        {UnitSeparatorType::English, "1000005", 0, "1M"},
+        {UnitSeparatorType::English, "1000005", -3, "1M"},
+        {UnitSeparatorType::English, "999", 2, "999"},
+        {UnitSeparatorType::English, "1000000000000", 1, "1T"},
+        {UnitSeparatorType::English, "1" + std::string(15, '0'), 1, "1a"},
+        {UnitSeparatorType::English, nines, 3, "999aa999z999y"},
+        {UnitSeparatorType::Japanese, "1234567", 2, "123万4567"},
+        {UnitSeparatorType::Japanese, "100000000", 2, "1億"},
+        {UnitSeparatorType::Japanese, "1" + std::string(67, '0') + "5", 2, "1憎5"},
+        {UnitSeparatorType::Japanese, "1" + std::string(124, '0'), 1, "1恵"},
+    };
+    for (const UnitCase& c : cases)
+    {
+        SCOPED_TRACE(c._text + " count " + std::to_string(c._count));
+        TrillionNumber::setUnitType(c._type);
+        EXPECT_EQ(number(c._text).toUnitString(c._count), c._expected);
+    }
+}
+
+TEST_F(TrillionNumberTest, longsSplitAndNegativesCountAsZero)
+{
+    TrillionNumber value;
+    value = 9223372036854775807L;
+    EXPECT_EQ(value.toNumString(), "9223372036854775807");
+    value = -5L;
+    EXPECT_EQ(value, TrillionNumber());
+    EXPECT_FALSE(value > -5L);
+    EXPECT_TRUE(value >= -5L);
+    EXPECT_TRUE(value == -5L);
+    EXPECT_FALSE(value < -5L);
+    EXPECT_TRUE(TrillionNumber(1000L) > 999L);
+    EXPECT_TRUE(TrillionNumber(1000L) != 999L);
+    TrillionNumber::setUnitType(UnitSeparatorType::Japanese);
+    EXPECT_EQ(lowGroups(TrillionNumber(123456789L), 3), (std::vector<int>{6789, 2345, 1}));
+}
+
+struct ArithmeticCase
+{
+    std::string _left;
+    std::string _right;
+    std::string _expected;
+};
+
+TEST_F(TrillionNumberTest, subtractionNeverGoesBelowZero)
+{
+    const ArithmeticCase cases[] = {
+        {"5", "7", "0"},
+        {"7", "7", "0"},
+        {"7", "5", "2"},
+        {"1000", "1", "999"},
+        {"1000000000000", "1", "999999999999"},
+        {"1000000000000", "1000000000001", "0"},
+        {ALL_NINES_96, ALL_NINES_96, "0"},
+    };
+    for (UnitSeparatorType type : {UnitSeparatorType::English, UnitSeparatorType::Japanese})
+    {
+        TrillionNumber::setUnitType(type);
+        for (const ArithmeticCase& c : cases)
+        {
+            SCOPED_TRACE(c._left + " - " + c._right);
+            EXPECT_EQ((number(c._left) - number(c._right)).toNumString(), c._expected);
+            TrillionNumber inPlace = number(c._left);
+            EXPECT_EQ((inPlace -= number(c._right)).toNumString(), c._expected);
+            EXPECT_EQ(inPlace.toNumString(), c._expected);
+        }
+    }
+    EXPECT_EQ((TrillionNumber(5L) - 7L).toNumString(), "0");
+    EXPECT_EQ((TrillionNumber(1000L) - 1L).toNumString(), "999");
+}
+
+TEST_F(TrillionNumberTest, additionCarriesAndWrapsAtTheTopGroup)
+{
+    const ArithmeticCase cases[] = {
+        {"999", "1", "1000"},
+        {"999999", "1", "1000000"},
+        {"123456789", "987654321", "1111111110"},
+        {ALL_NINES_96, "1", "0"},
+        {ALL_NINES_96, "2", "1"},
+    };
+    for (const ArithmeticCase& c : cases)
+    {
+        SCOPED_TRACE(c._left + " + " + c._right);
+        EXPECT_EQ((number(c._left) + number(c._right)).toNumString(), c._expected);
+        TrillionNumber inPlace = number(c._left);
+        EXPECT_EQ((inPlace += number(c._right)).toNumString(), c._expected);
+        EXPECT_EQ(inPlace.toNumString(), c._expected);
+    }
+    // A long operand splits the same way; a negative one adds nothing.
+    EXPECT_EQ((TrillionNumber(999L) + 1L).toNumString(), "1000");
+    EXPECT_EQ((TrillionNumber(999L) + -1L).toNumString(), "999");
+    // Base 10000: the top group is 10^124, so the wrap is at 10^128.
+    TrillionNumber::setUnitType(UnitSeparatorType::Japanese);
+    const std::string nines128(128, '9');
+    EXPECT_EQ((number(nines128) + 1L).toNumString(), "0");
+}
+
+struct ProductCase
+{
+    UnitSeparatorType _type;
+    std::string _value;
+    float _factor;
+    std::string _expected;
+};
+
+TEST_F(TrillionNumberTest, multiplicationUsesSinglePrecisionAndTruncates)
+{
+    const ProductCase cases[] = {
+        {UnitSeparatorType::English, "1001", 1.5f, "1501"},
+        {UnitSeparatorType::English, "999", 2.0f, "1998"},
+        {UnitSeparatorType::English, "1", 0.5f, "0"},
+        {UnitSeparatorType::English, "65", 1.03f, "66"},
+        // The repeated price steps of the economy (each one truncates).
+        {UnitSeparatorType::English, "300", 3.7f, "1110"},
+        {UnitSeparatorType::English, "1110", 3.7f, "4107"},
+        {UnitSeparatorType::English, "4107", 3.7f, "15195"},
+        {UnitSeparatorType::English, "20000", 2.4f, "48000"},
+        {UnitSeparatorType::English, "48000", 2.4f, "115200"},
+        // Group 1's own product rounds up to exactly 130 while the part
+        // brought down from it would be 999: the unit is counted once.
+        {UnitSeparatorType::English, "125000", 1.04f, "130000"},
+        // In base 10000 the same value splits as 12|5000 and the products
+        // do not round up, so the truncation shows.
+        {UnitSeparatorType::Japanese, "125000", 1.04f, "129999"},
+        {UnitSeparatorType::English, "123456789", 0.0f, "0"},
+        // A group product past the 32-bit range saturates.
+        {UnitSeparatorType::English, "1", 3e9f, "2147483647"},
+        // A carry out of the top group is dropped.
+        {UnitSeparatorType::English, ALL_NINES_96, 1.0f, ALL_NINES_96},
+        {UnitSeparatorType::English, "5" + std::string(95, '0'), 2.0f, "0"},
+    };
+    for (const ProductCase& c : cases)
+    {
+        SCOPED_TRACE(c._value + " x " + std::to_string(c._factor));
+        TrillionNumber::setUnitType(c._type);
+        const TrillionNumber value = number(c._value);
+        EXPECT_EQ((value * c._factor).toNumString(), c._expected);
+        EXPECT_EQ(value.toNumString(), number(c._value).toNumString());
+        TrillionNumber inPlace = value;
+        EXPECT_EQ((inPlace *= c._factor).toNumString(), c._expected);
+        EXPECT_EQ(inPlace.toNumString(), c._expected);
+    }
+}
+
+TEST_F(TrillionNumberTest, multiplicationKeepsGroupsInRangeForAwkwardFactors)
+{
+    const float factors[] = {1.04f, 1.03f, 1.08f, 0.999f, 7.3f, 1.0e-3f, NAN, -1.0f};
+    const TrillionNumber value = number("987654321987654321987654321");
+    for (float factor : factors)
+    {
+        SCOPED_TRACE(factor);
+        const TrillionNumber product = value * factor;
+        for (int i = 0; i < TrillionNumber::GROUP_COUNT; ++i)
+        {
+            if (factor >= 0.0f)
+            {
+                EXPECT_GE(product.getUnitValue(i), 0);
+            }
+            EXPECT_LT(product.getUnitValue(i), 1000);
+        }
+    }
+}
+
+struct RatioCase
+{
+    UnitSeparatorType _type;
+    std::string _left;
+    std::string _right;
+    float _expected;
+};
+
+TEST_F(TrillionNumberTest, ratioLooksAtTheTopWindowOnly)
+{
+    const RatioCase cases[] = {
+        {UnitSeparatorType::English, "2000000", "1000", 2000.0f},
+        {UnitSeparatorType::English, "1000000000000", "1", 0.0f},
+        {UnitSeparatorType::English, "100000000", "1", 1.0e8f},
+        {UnitSeparatorType::English, "1000000000", "1", 0.0f},
+        {UnitSeparatorType::English, "123", "0", 0.0f},
+        {UnitSeparatorType::English, "0", "123", 0.0f},
+        {UnitSeparatorType::English, "1", "3", 1.0f / 3.0f},
+        {UnitSeparatorType::English, "1500", "1000", 1.5f},
+        {UnitSeparatorType::Japanese, "10000", "1", 10000.0f},
+        {UnitSeparatorType::Japanese, "100000000", "1", 0.0f},
+    };
+    for (const RatioCase& c : cases)
+    {
+        SCOPED_TRACE(c._left + " / " + c._right);
+        TrillionNumber::setUnitType(c._type);
+        EXPECT_FLOAT_EQ(number(c._left) / number(c._right), c._expected);
+    }
+}
+
+TEST_F(TrillionNumberTest, comparisonIsDecidedByTheHighestDifferingGroup)
+{
+    const TrillionNumber small = number("999999999");
+    const TrillionNumber large = number("1000000000");
+    EXPECT_TRUE(large > small);
+    EXPECT_TRUE(large >= small);
+    EXPECT_FALSE(large < small);
+    EXPECT_FALSE(large <= small);
+    EXPECT_TRUE(large != small);
+    EXPECT_FALSE(large == small);
+    const TrillionNumber same = number("1000000000");
+    EXPECT_FALSE(large > same);
+    EXPECT_TRUE(large >= same);
+    EXPECT_FALSE(large < same);
+    EXPECT_TRUE(large <= same);
+    EXPECT_TRUE(large == same);
+}
+
+TEST_F(TrillionNumberTest, groupIndexQueries)
+{
+    EXPECT_EQ(number("999").getMaxUnitNameIndex(), 0);
+    EXPECT_EQ(TrillionNumber().getMaxUnitNameIndex(), 0);
+    EXPECT_EQ(number("1000").getMaxUnitNameIndex(), 1);
+    EXPECT_EQ(number(ALL_NINES_96).getMaxUnitNameIndex(), 31);
+    EXPECT_EQ(number("1000").getUnitName(1), "K");
+    TrillionNumber::setUnitType(UnitSeparatorType::Japanese);
+    EXPECT_EQ(number("1000").getMaxUnitNameIndex(), 0);
+    EXPECT_EQ(number("10000").getUnitName(1), "万");
+    // Outside 0..31 there is no group and no name.
+    for (int index : {-1, 32, 1000})
+    {
+        EXPECT_EQ(number(ALL_NINES_96).getUnitValue(index), 0);
+        EXPECT_EQ(number(ALL_NINES_96).getUnitName(index), "");
+    }
+}
+
+TEST_F(TrillionNumberTest, languageSwitchReencodesThroughDecimalText)
+{
+    const std::string texts[] = {"0", "5", "123456789012", "1" + std::string(95, '0'),
+                                 ALL_NINES_96};
+    for (const std::string& text : texts)
+    {
+        SCOPED_TRACE(text);
+        TrillionNumber::setUnitType(UnitSeparatorType::English);
+        TrillionNumber value = number(text);
+        const std::string saved = value.toNumString();
+        TrillionNumber::setUnitType(UnitSeparatorType::Japanese);
+        value = saved;
+        EXPECT_EQ(value.toNumString(), text);
+        const std::string savedAgain = value.toNumString();
+        TrillionNumber::setUnitType(UnitSeparatorType::English);
+        value = savedAgain;
+        EXPECT_EQ(value.toNumString(), text);
+    }
+    TrillionNumber::setUnitType(UnitSeparatorType::Japanese);
+    TrillionNumber value = number("123456789012");
+    EXPECT_EQ(value.toUnitString(3), "1234億5678万9012");
+    // Back to base 1000 only the lowest 96 digits survive.
+    value = number("1" + std::string(99, '0') + "5");
+    const std::string saved = value.toNumString();
+    TrillionNumber::setUnitType(UnitSeparatorType::English);
+    value = saved;
+    EXPECT_EQ(value.toNumString(), "5");
+}
+
+TEST_F(TrillionNumberTest, switchingWithoutReencodingReadsTheGroupsInTheNewBase)
+{
+    const TrillionNumber value = number("1234567");
+    TrillionNumber::setUnitType(UnitSeparatorType::Japanese);
+    EXPECT_EQ(value.toNumString(), "102340567");
+}
+} // namespace
