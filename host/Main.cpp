@@ -12,6 +12,7 @@
 #include "host/HostOptions.h"
 #include "host/HostTimeline.h"
 #include "host/HostWindow.h"
+#include "services/ServiceSettings.h"
 
 namespace
 {
@@ -19,6 +20,9 @@ constexpr const char* TAG = "host";
 // Frame times add up in double; the run ends on the frame that reaches its
 // length within this margin.
 constexpr double TIME_EPSILON_SECONDS = 1e-6;
+// Server addresses, credentials and ad ids that override the built-in
+// settings, read from the data folder when present.
+constexpr const char* SERVICE_SETTINGS_FILE = "services.json";
 
 void configureEngine(const HostOptions& options)
 {
@@ -29,6 +33,15 @@ void configureEngine(const HostOptions& options)
     engine::Application::setDeviceLocale(options._language, options._country);
     engine::Application::setOpensUrlsOnDesktop(options._window && options._openUrls);
     engine::HttpClient::instance()->setCaFile(options._caFile);
+}
+
+void loadServiceSettings()
+{
+    const std::string path = engine::Files::instance().writablePath() + SERVICE_SETTINGS_FILE;
+    if (!engine::Files::instance().exists(path))
+        return;
+    if (!ServiceSettings::getInstance().loadFromFile(path))
+        engine::logTag(TAG, "the service settings in %s were not all read", path.c_str());
 }
 
 void startJava(const HostOptions& options)
@@ -82,6 +95,7 @@ int main(int argc, char** argv)
         return 0;
     }
     configureEngine(*options);
+    loadServiceSettings();
     startJava(*options);
     engineOnLoad();
     engine::Application* application = engine::Application::instance();

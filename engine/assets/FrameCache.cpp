@@ -31,7 +31,10 @@ std::string sheetTexturePath(const std::string& plistFullPath, const std::string
 
 PictureFrame* placeholderFrame(const std::string& name, Size size)
 {
-    return PictureFrame::create(Texture::createPlaceholder(size, name), Rect(Vec2(), size));
+    PictureFrame* frame =
+        PictureFrame::create(Texture::createPlaceholder(size, name), Rect(Vec2(), size));
+    frame->setName(name);
+    return frame;
 }
 } // namespace
 
@@ -83,6 +86,7 @@ bool FrameCache::readSheetFile(const std::string& fullPath, const std::string& s
     {
         PictureFrame* frame = PictureFrame::create(texture, entry._rect, entry._rotated,
                                                    entry._offset, entry._originalSize);
+        frame->setName(entry._name);
         _frames[entry._name] = Entry{frame, sheet};
         names.insert(entry._name);
     }
@@ -121,6 +125,8 @@ void FrameCache::addFrame(PictureFrame* frame, const std::string& name)
 {
     if (frame == nullptr)
         return;
+    if (frame->name().empty() && frame != PictureFrame::empty())
+        frame->setName(name);
     _frames[name] = Entry{frame, std::string()};
 }
 

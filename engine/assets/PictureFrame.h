@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/Rect.h"
 #include "engine/base/RefCounted.h"
 #include "engine/base/RefPtr.h"
@@ -49,6 +51,15 @@ public:
     // Where the trimmed rectangle lies inside the original size, in a y-down
     // box from its top-left corner.
     [[nodiscard]] Rect trimmedBox() const;
+    // The name the frame cache first listed it under; "" for unnamed frames.
+    [[nodiscard]] const std::string& name() const
+    {
+        return _name;
+    }
+    void setName(const std::string& name)
+    {
+        _name = name;
+    }
     [[nodiscard]] bool isEmpty() const
     {
         return _originalSize.width <= 0.0f || _originalSize.height <= 0.0f;
@@ -62,5 +73,6 @@ private:
     bool _rotated = false;
     Vec2 _offset;
     Size _originalSize;
+    std::string _name;
 };
 } // namespace engine

@@ -26,33 +26,39 @@ unsigned char straight(std::uint32_t channel, std::uint32_t alpha)
 }
 
 // Cairo keeps premultiplied native-endian ARGB; images are straight RGBA bytes.
-// Frames are opaque (drawn over black), so the division is rarely needed.
+// The surface is converted in place (the next render paints it over anyway),
+// then copied out row by row. Frames are opaque, so the division is rare.
 std::vector<unsigned char> straightRgba(cairo_surface_t* surface)
 {
     cairo_surface_flush(surface);
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * height * 4);
-    unsigned char* out = rgba.data();
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::vector<unsigned char> rgba;
+    rgba.reserve(rowBytes * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y)
     {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::ptrdiff_t(y) * stride);
-        for (int x = 0; x < width; ++x, out += 4)
+        unsigned char* row = data + std::ptrdiff_t(y) * stride;
+        auto* pixels = reinterpret_cast<std::uint32_t*>(row);
+        for (int x = 0; x < width; ++x)
         {
-            const std::uint32_t pixel = row[x];
+            const std::uint32_t pixel = pixels[x];
             const std::uint32_t alpha = pixel >> 24;
             const std::uint32_t red = (pixel >> 16) & 0xff;
             const std::uint32_t green = (pixel >> 8) & 0xff;
             const std::uint32_t blue = pixel & 0xff;
+            unsigned char* out = row + std::ptrdiff_t(x) * 4;
             const bool opaque = alpha == 0xff;
             out[0] = opaque ? static_cast<unsigned char>(red) : straight(red, alpha);
             out[1] = opaque ? static_cast<unsigned char>(green) : straight(green, alpha);
             out[2] = opaque ? static_cast<unsigned char>(blue) : straight(blue, alpha);
             out[3] = static_cast<unsigned char>(alpha);
         }
+        rgba.insert(rgba.end(), row, row + rowBytes);
     }
+    cairo_surface_mark_dirty(surface);
     return rgba;
 }
 

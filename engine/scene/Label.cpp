@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <cairo.h>
-
-#include "engine/assets/TextureCache.h"
 #include "engine/base/Create.h"
 #include "engine/base/Utf.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/TextEngine.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextPainter.h"
 
 namespace engine
 {
@@ -19,16 +17,12 @@ namespace
 constexpr float MIN_FONT_SIZE = 1.0f;
 constexpr float GLOW_WIDTH_PER_POINT = 0.15f;
 
-float alignFactor(HAlign align)
-{
-    constexpr float FACTORS[] = {0.0f, 0.5f, 1.0f};
-    return FACTORS[static_cast<int>(align)];
-}
+// Left/top, centre, right/bottom; values cast from data are clamped.
+constexpr float ALIGN_FACTORS[] = {0.0f, 0.5f, 1.0f};
 
-float verticalFactor(VAlign align)
+template <typename Align> float alignFactor(Align align)
 {
-    constexpr float FACTORS[] = {0.0f, 0.5f, 1.0f};
-    return FACTORS[static_cast<int>(align)];
+    return ALIGN_FACTORS[std::clamp(static_cast<int>(align), 0, 2)];
 }
 
 std::uint8_t times(std::uint8_t a, std::uint8_t b)
@@ -51,12 +45,6 @@ std::u32string decode(const std::string& text)
         if ((byte & 0xC0) != 0x80)
             characters.push_back(byte);
     return characters;
-}
-
-void setSource(cairo_t* cairo, Rgba color, std::uint8_t opacity)
-{
-    cairo_set_source_rgba(cairo, color.r / 255.0, color.g / 255.0, color.b / 255.0,
-                          times(color.a, opacity) / 255.0);
 }
 
 template <typename Fill> Label* made(Label* label, Fill&& fill)
@@ -118,10 +106,8 @@ Label* Label::createAtlas(const std::string& text, const std::string& atlasFile,
                 [&](Label& label)
                 {
                     label._kind = FontKind::ATLAS;
-                    label._atlasName = atlasFile;
-                    label._atlas = TextureCache::instance().addImage(atlasFile);
-                    label._cell = Size(cellWidth, cellHeight);
-                    label._firstChar = firstChar;
+                    label._atlas =
+                        CharacterAtlas(atlasFile, Size(cellWidth, cellHeight), firstChar);
                     label._text = text;
                     label.relayout();
                 });
@@ -357,24 +343,8 @@ void Label::layOutFont()
 void Label::layOutAtlas()
 {
     _layout.reset();
-    _cells.clear();
-    const Size atlasSize = _atlas ? _atlas->size() : Size();
-    const int columns = _cell.width > 0.0f ? static_cast<int>(atlasSize.width / _cell.width) : 0;
-    const int rows = _cell.height > 0.0f ? static_cast<int>(atlasSize.height / _cell.height) : 0;
-    for (char32_t character : _characters)
-    {
-        const long index = static_cast<long>(character) - _firstChar;
-        if (index < 0 || columns == 0 || index >= static_cast<long>(columns) * rows)
-        {
-            _cells.emplace_back();
-            continue;
-        }
-        const float x = static_cast<float>(index % columns) * _cell.width;
-        const float y = static_cast<float>(index / columns) * _cell.height;
-        _cells.emplace_back(
-            PictureFrame::create(_atlas.get(), Rect(x, y, _cell.width, _cell.height)));
-    }
-    setContentSize(Size(_cell.width * static_cast<float>(_characters.size()), _cell.height));
+    _atlas.setCharacters(_characters);
+    setContentSize(_atlas.size());
 }
 
 std::vector<Rgba> Label::characterColors() const
@@ -414,70 +384,35 @@ void Label::drawFont(DrawContext& context) const
     if (!_layout || effectiveOpacity() == 0)
         return;
     const std::vector<Rgba> colors = characterColors();
-    if (colors != _shownColors)
+    // Per-character colours cost a new pango layout, so they are set only for
+    // labels whose letters are in use, and only when they changed.
+    if (!_letters.empty() && colors != _shownColors)
     {
         std::vector<TextLayout::Rgba8> perCharacter;
-        if (!_letters.empty())
-            for (const Rgba& color : colors)
-                perCharacter.push_back({color.r, color.g, color.b, color.a});
+        for (const Rgba& color : colors)
+            perCharacter.push_back({color.r, color.g, color.b, color.a});
         _layout->setCharacterColors(perCharacter);
         _shownColors = colors;
     }
-    const float inset = _outlineSize;
-    const float textWidth = box.width - 2.0f * inset;
-    const float x = inset;
-    const float y =
-        inset + (box.height - 2.0f * inset - _layout->height()) * verticalFactor(_vAlign);
-    const float align = alignFactor(_hAlign);
-    const std::uint8_t opacity = effectiveOpacity();
-    cairo_t* cairo = context.enterBox(Rect(Vec2(), box));
-    if (_shadowEnabled)
-    {
-        setSource(cairo, _shadowColor, opacity);
-        cairo_save(cairo);
-        _layout->appendPath(cairo, x + _shadowOffset.x, y - _shadowOffset.y, textWidth, align);
-        cairo_fill(cairo);
-        cairo_restore(cairo);
-    }
-    if (_outlineSize > 0.0f || _glowEnabled)
-    {
-        const bool outline = _outlineSize > 0.0f;
-        setSource(cairo, outline ? _outlineColor : _glowColor, opacity);
-        cairo_set_line_width(cairo,
-                             outline ? 2.0 * _outlineSize : GLOW_WIDTH_PER_POINT * _shownFontSize);
-        cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-        _layout->appendPath(cairo, x, y, textWidth, align);
-        cairo_stroke(cairo);
-    }
-    setSource(cairo, colors.empty() ? Rgba(_textColor.rgb(), 255) : colors.front(), 255);
-    _layout->fill(cairo, x, y, textWidth, align);
-    context.leaveBox();
+    TextPaint paint;
+    paint._box = Rect(Vec2(), box);
+    paint._inset = _outlineSize;
+    paint._alignX = alignFactor(_hAlign);
+    paint._alignY = alignFactor(_vAlign);
+    paint._fill = colors.empty() ? Rgba(_textColor.rgb(), 255) : colors.front();
+    paint._opacity = effectiveOpacity();
+    paint._shadow = _shadowEnabled;
+    paint._shadowColor = _shadowColor;
+    paint._shadowOffset = _shadowOffset;
+    paint._outline = _outlineSize;
+    paint._outlineColor = _outlineColor;
+    paint._glowWidth = _glowEnabled ? GLOW_WIDTH_PER_POINT * _shownFontSize : 0.0f;
+    paint._glowColor = _glowColor;
+    TextPainter::paint(context, *_layout, paint);
 }
 
 void Label::drawAtlas(DrawContext& context) const
 {
-    const Size box = contentSize();
-    if (_atlas && !_atlas->hasArt())
-    {
-        if (_atlas->isPlaceholder())
-            context.drawPlaceholder(Rect(Vec2(), box), _atlasName, effectiveOpacity(),
-                                    DrawKind::LABEL);
-        return;
-    }
-    context.record(DrawKind::LABEL, _text, Rect(Vec2(), box), effectiveColor(), effectiveOpacity(),
-                   false);
-    const std::vector<Rgba> colors = characterColors();
-    for (std::size_t i = 0; i < _cells.size(); ++i)
-    {
-        if (!_cells[i])
-            continue;
-        PictureStyle style;
-        style._color = colors[i].rgb();
-        style._opacity = colors[i].a;
-        style._kind = DrawKind::LABEL;
-        style._record = false;
-        const Rect cellBox(_cell.width * static_cast<float>(i), 0.0f, _cell.width, _cell.height);
-        context.drawPicture(*_cells[i], cellBox, style);
-    }
+    _atlas.draw(context, characterColors(), _text, effectiveColor(), effectiveOpacity());
 }
 } // namespace engine

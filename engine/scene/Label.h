@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/PictureFrame.h"
-#include "engine/assets/Texture.h"
-#include "engine/base/RefPtr.h"
 #include "engine/base/RefVector.h"
 #include "engine/base/Types.h"
+#include "engine/scene/CharacterAtlas.h"
 #include "engine/scene/LabelLetter.h"
 #include "engine/scene/Node.h"
 
@@ -167,7 +165,7 @@ public:
     // The character atlas (null for font labels), so its filtering can be set.
     [[nodiscard]] Texture* texture() const
     {
-        return _atlas.get();
+        return _kind == FontKind::ATLAS ? _atlas.texture() : nullptr;
     }
     // Null only for i < 0 or i ≥ stringLength().
     [[nodiscard]] Sprite* letter(int index);
@@ -216,11 +214,7 @@ private:
     std::unique_ptr<TextLayout> _layout;
     mutable std::vector<Rgba> _shownColors;
 
-    RefPtr<Texture> _atlas;
-    std::string _atlasName;
-    Size _cell;
-    int _firstChar = 0;
-    std::vector<RefPtr<PictureFrame>> _cells; // one per character; null: blank
+    CharacterAtlas _atlas;
 
     RefVector<LabelLetter> _letters;
 };

@@ -11,6 +11,14 @@ namespace engine
 {
 namespace
 {
+// What the draw list and placeholders call a frame set by pointer.
+std::string frameName(const PictureFrame* frame)
+{
+    if (frame == nullptr)
+        return {};
+    return frame->name().empty() ? frame->texture()->name() : frame->name();
+}
+
 template <typename Setup> Sprite* made(Sprite* sprite, Setup&& setup)
 {
     Sprite* result = autoreleasedOrNull(sprite, sprite->init());
@@ -64,8 +72,7 @@ void Sprite::setFrame(const std::string& frameName)
 
 void Sprite::setFrame(PictureFrame* frame)
 {
-    showFrame(frame, frame != nullptr && frame->texture() != nullptr ? frame->texture()->name()
-                                                                     : std::string());
+    showFrame(frame, frameName(frame));
     setContentSize(_frame->originalSize());
 }
 

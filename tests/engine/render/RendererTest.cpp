@@ -23,6 +23,7 @@
 
 using engine::DrawItem;
 using engine::DrawKind;
+using engine::HAlign;
 using engine::Image;
 using engine::Label;
 using engine::Node;
@@ -32,6 +33,7 @@ using engine::Renderer;
 using engine::Rgba;
 using engine::Size;
 using engine::Sprite;
+using engine::VAlign;
 using engine::Vec2;
 
 namespace
@@ -381,4 +383,95 @@ TEST(RendererThroughTheDirector, drawsTheRunningSceneAndEachHalfOfAFade)
     harness.stepFrames(4, 0.25f);
     EXPECT_EQ(harness.director().transition(), nullptr);
     expectColor(harness.render()._image, 50, 50, {255, 255, 255, 255});
+}
+
+TEST(RendererThroughTheDirector, statsShowAtTheBottomLeftOnlyWhenAsked)
+{
+    engine::testing::HarnessOptions options;
+    options._frame = Size(200, 200);
+    options._design = Size(100, 100);
+    engine::testing::Harness harness(options);
+    harness.runScene(engine::Scene::create());
+    auto litPixels = [&harness]
+    {
+        const Image image = harness.render()._image;
+        int lit = 0;
+        for (float x = 0.5f; x < 40.0f; x += 0.5f)
+            for (float y = 0.5f; y < 8.0f; y += 0.5f)
+                lit += at(image, x, y)._r > 128 ? 1 : 0;
+        return lit;
+    };
+    EXPECT_EQ(litPixels(), 0);
+    harness.director().setShowStats(true);
+    EXPECT_GT(litPixels(), 10);
+}
+
+TEST_F(RendererTest, textIsAlignedInsideTheDimensions)
+{
+    struct Case
+    {
+        HAlign _h;
+        VAlign _v;
+        float _x; // expected centre of the lit pixels, as a fraction of the box
+        float _y; // from the bottom
+    };
+    const Case cases[] = {
+        {HAlign::LEFT, VAlign::TOP, 0.1f, 0.75f},
+        {HAlign::CENTER, VAlign::CENTER, 0.5f, 0.5f},
+        {HAlign::RIGHT, VAlign::BOTTOM, 0.9f, 0.25f},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(static_cast<int>(test._h));
+        _root->removeAllChildren();
+        Label* label = Label::createTrueType("II", DEJAVU, 12, Size(80, 40), test._h, test._v);
+        label->setPosition(50, 50);
+        _root->addChild(label);
+        const Image image = render()._image;
+        const engine::Rect box = label->worldBoundingBox();
+        float sumX = 0.0f;
+        float sumY = 0.0f;
+        int lit = 0;
+        for (float y = box.minY(); y < box.maxY(); y += 0.5f)
+            for (float x = box.minX(); x < box.maxX(); x += 0.5f)
+                if (at(image, x, y)._r > 128)
+                {
+                    sumX += x;
+                    sumY += y;
+                    ++lit;
+                }
+        ASSERT_GT(lit, 0);
+        EXPECT_NEAR((sumX / lit - box.minX()) / box.size.width, test._x, 0.1f);
+        EXPECT_NEAR((sumY / lit - box.minY()) / box.size.height, test._y, 0.15f);
+    }
+}
+
+TEST_F(RendererTest, effectsDrawAroundTheGlyphs)
+{
+    Label* outlined = Label::createTrueType("H", DEJAVU, 30);
+    outlined->enableOutline({255, 0, 0, 255}, 3);
+    outlined->setPosition(25, 50);
+    _root->addChild(outlined);
+    Label* shadowed = Label::createTrueType("H", DEJAVU, 30);
+    shadowed->enableShadow({0, 0, 255, 255}, Vec2(3, -3), 0);
+    shadowed->setPosition(75, 50);
+    _root->addChild(shadowed);
+
+    const Image image = render()._image;
+    auto count = [&image](const engine::Rect& box, auto&& test)
+    {
+        int found = 0;
+        for (float y = box.minY() - 4; y < box.maxY() + 4; y += 0.5f)
+            for (float x = box.minX() - 4; x < box.maxX() + 4; x += 0.5f)
+                found += test(at(image, x, y)) ? 1 : 0;
+        return found;
+    };
+    auto red = [](Pixel p) { return p._r > 200 && p._g < 60 && p._b < 60; };
+    auto blue = [](Pixel p) { return p._b > 200 && p._r < 60 && p._g < 60; };
+    auto white = [](Pixel p) { return p._r > 200 && p._g > 200 && p._b > 200; };
+    EXPECT_GT(count(outlined->worldBoundingBox(), red), 30);
+    EXPECT_GT(count(outlined->worldBoundingBox(), white), 30);
+    EXPECT_GT(count(shadowed->worldBoundingBox(), blue), 30);
+    EXPECT_GT(count(shadowed->worldBoundingBox(), white), 30);
+    EXPECT_EQ(count(shadowed->worldBoundingBox(), red), 0);
 }
