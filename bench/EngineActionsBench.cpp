@@ -44,6 +44,9 @@ void stepThousandAnimatedNodes(benchmark::State& state)
         harness.step(FRAME_SECONDS);
     benchmark::DoNotOptimize(calls);
     state.counters["nodes"] = NODE_COUNT;
+    // Loop ends per frame: shows that the actions really ran.
+    state.counters["cycles_per_frame"] =
+        static_cast<double>(calls) / static_cast<double>(state.iterations() + 2);
 }
 } // namespace
 

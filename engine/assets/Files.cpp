@@ -139,7 +139,9 @@ bool Files::writeData(const std::string& path, const std::vector<unsigned char>&
         return false;
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
+    // A write the disk refuses may only show when the buffer goes out.
+    out.close();
+    return !out.fail();
 }
 
 void Files::reset()

@@ -151,12 +151,15 @@ RenderResult Renderer::renderLayers(const std::vector<Layer>& layers, Size frame
                                        -scaleY, 0.0f, static_cast<float>(height)};
     RenderResult result;
     DrawContext context(cairo, worldToPixel, result._drawList, _placeholderLabels);
+    std::vector<const Node*> covering;
     for (const Layer& layer : layers)
     {
         if (layer._root != nullptr)
-            drawNode(*layer._root, context);
+            drawNode(*layer._root, context, &covering);
         paintCover(cairo, layer._cover);
     }
+    for (const Node* node : covering)
+        drawNode(*node, context, nullptr);
     if (showStats)
         paintStats(cairo, Director::instance(), height);
     cairo_destroy(cairo);
@@ -166,10 +169,16 @@ RenderResult Renderer::renderLayers(const std::vector<Layer>& layers, Size frame
     return result;
 }
 
-void Renderer::drawNode(const Node& node, DrawContext& context) const
+void Renderer::drawNode(const Node& node, DrawContext& context,
+                        std::vector<const Node*>* covering) const
 {
     if (!node.isVisible() || node.scaleX() == 0.0f || node.scaleY() == 0.0f)
         return;
+    if (covering != nullptr && node.coversGamePicture())
+    {
+        covering->push_back(&node);
+        return;
+    }
     context.beginNode(node);
     node.draw(context);
     const bool clips = node.clipsChildren();
@@ -179,9 +188,11 @@ void Renderer::drawNode(const Node& node, DrawContext& context) const
         context.pushClip(Rect(Vec2(), node.contentSize()));
     }
     for (const Node* child : node.rendererChildren())
-        drawNode(*child, context);
+        drawNode(*child, context, covering);
     for (const Node* child : node.children())
-        drawNode(*child, context);
+        drawNode(*child, context, covering);
+    context.beginNode(node);
+    node.drawAboveChildren(context);
     if (clips)
         context.popClip();
 }

@@ -24,7 +24,9 @@ struct RenderResult
 // The software renderer: draws node trees with cairo into an image of the
 // frame size, scaled by frame / window with y flipped, on opaque black. A
 // hidden or zero-scaled node hides its subtree; a node draws itself, then its
-// renderer children, then its children, each in z order. Game thread only.
+// renderer children, then its children, each in z order, then what it draws
+// above its children. Nodes covering the game picture (web views) are drawn
+// last, over every layer. Game thread only.
 class Renderer final
 {
 public:
@@ -56,7 +58,9 @@ public:
     [[nodiscard]] RenderResult renderTree(const Node& root, Size frameSize, Size windowSize);
 
 private:
-    void drawNode(const Node& node, DrawContext& context) const;
+    // Nodes covering the game picture go to `covering` (when given) instead
+    // of being drawn in place.
+    void drawNode(const Node& node, DrawContext& context, std::vector<const Node*>* covering) const;
     // The drawing surface, kept between renders of one size.
     cairo_surface_t* surfaceOf(int width, int height);
 

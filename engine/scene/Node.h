@@ -195,9 +195,17 @@ public:
 
     // Drawing is the renderer's: it walks the tree through this public API.
     virtual void draw([[maybe_unused]] DrawContext& context) const {}
+    // What a node draws over its children (a scroll view's bars), inside its clip.
+    virtual void drawAboveChildren([[maybe_unused]] DrawContext& context) const {}
     // Clipping nodes (scroll views, clipping layouts) clip drawing and hits of
     // their subtree to their world box.
     [[nodiscard]] virtual bool clipsChildren() const
+    {
+        return false;
+    }
+    // Nodes that stand for a native view over the game picture (the web view)
+    // are drawn after everything else, above the fade colour and unclipped.
+    [[nodiscard]] virtual bool coversGamePicture() const
     {
         return false;
     }

@@ -60,6 +60,9 @@ Harness::Harness(HarnessOptions options)
             std::lock_guard lock(_logMutex);
             _log.push_back(std::string(tag) + ": " + std::string(line));
         });
+    _fixtureFolder = makeTemporaryFolder();
+    if (_fixtureFolder.empty() || !_fixtures.writeInto(_fixtureFolder))
+        logTag("harness", "could not write the fixtures into %s", _fixtureFolder.c_str());
     Files& files = Files::instance();
     if (!options._assetRoot.empty())
         files.setAssetRoot(options._assetRoot);
@@ -86,11 +89,11 @@ Harness::~Harness()
 {
     resetEngine();
     setLogSink(nullptr);
+    std::error_code ignored;
     if (!_temporaryFolder.empty())
-    {
-        std::error_code ignored;
         std::filesystem::remove_all(_temporaryFolder, ignored);
-    }
+    if (!_fixtureFolder.empty())
+        std::filesystem::remove_all(_fixtureFolder, ignored);
 }
 
 void Harness::resetEngine()

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/View.h"
+#include "engine/testing/HarnessFixtures.h"
 
 namespace engine
 {
@@ -96,12 +97,20 @@ public:
     {
         return _writablePath;
     }
+    // A two-frame sheet, a digit atlas and one PNG, in a temporary folder of
+    // their own (not the writable one), removed with the harness.
+    [[nodiscard]] const HarnessFixtures& fixtures() const
+    {
+        return _fixtures;
+    }
 
 private:
     void resetEngine();
     [[nodiscard]] Vec2 toView(Vec2 world) const;
 
     std::string _temporaryFolder;
+    std::string _fixtureFolder;
+    HarnessFixtures _fixtures;
     std::string _writablePath;
     mutable std::mutex _logMutex;
     std::vector<std::string> _log;

@@ -406,9 +406,9 @@ void ScrollView::finishMotion()
     emit(ScrollEvent::AUTOSCROLL_ENDED);
 }
 
-void ScrollView::draw(DrawContext& context) const
+void ScrollView::drawAboveChildren(DrawContext& context) const
 {
-    Widget::draw(context);
+    Widget::drawAboveChildren(context);
     _scrollBar.draw(context, contentSize(), innerSize(), innerPosition(),
                     _direction != ScrollDirection::HORIZONTAL,
                     _direction != ScrollDirection::VERTICAL);

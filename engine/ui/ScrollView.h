@@ -132,7 +132,7 @@ public:
     void onTouchCancelled(Touch* touch, Event* event) override;
 
     void update(float dt) override;
-    void draw(DrawContext& context) const override;
+    void drawAboveChildren(DrawContext& context) const override;
 
 protected:
     ScrollView();

@@ -107,6 +107,10 @@ public:
     void onEnter() override;
     void onExit() override;
     void draw(DrawContext& context) const override;
+    [[nodiscard]] bool coversGamePicture() const override
+    {
+        return true;
+    }
 
 protected:
     [[nodiscard]] Widget* newCloneInstance() const override;

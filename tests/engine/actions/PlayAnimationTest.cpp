@@ -138,3 +138,26 @@ TEST_F(PlayAnimationTest, aSharedAnimationDrivesSeveralSprites)
     EXPECT_EQ(other->frame(), _frames[1].get());
     EXPECT_EQ(PlayAnimation::create(nullptr), nullptr);
 }
+
+TEST_F(PlayAnimationTest, framesFromFilesShowTheWholePictureAndMayRepeat)
+{
+    using engine::testing::HarnessFixtures;
+    Animation* fromFiles = Animation::create();
+    fromFiles->addFrameWithFile(_harness.fixtures().png());
+    fromFiles->addFrameWithFile(_harness.fixtures().digitAtlas());
+    fromFiles->addFrameWithFile(_harness.fixtures().png());
+    fromFiles->setDelayPerUnit(0.1f);
+    EXPECT_FLOAT_EQ(fromFiles->duration(), 0.3f);
+    _sprite->runAction(PlayAnimation::create(fromFiles));
+    std::vector<engine::Size> sizes;
+    for (int i = 0; i < 3; ++i)
+    {
+        _harness.step(0.1f);
+        sizes.push_back(_sprite->contentSize());
+    }
+    const engine::Size atlas(HarnessFixtures::DIGIT_CELL.width * HarnessFixtures::DIGIT_COUNT,
+                             HarnessFixtures::DIGIT_CELL.height);
+    EXPECT_EQ(sizes, (std::vector<engine::Size>{atlas, HarnessFixtures::PNG_SIZE,
+                                                HarnessFixtures::PNG_SIZE}));
+    EXPECT_TRUE(_sprite->frame()->texture()->hasArt());
+}

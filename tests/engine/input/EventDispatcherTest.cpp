@@ -265,3 +265,21 @@ TEST_F(Dispatch, sceneChangeInsideAHandlerDropsTheRestOfTheTouch)
     _h.touchUp({1, 1});
     EXPECT_EQ(_journal, (std::vector<std::string>{"changer began"}));
 }
+
+TEST_F(Dispatch, removingANodesListenersMidTouchEndsItsClaimSilently)
+{
+    Node* node = addNode(_scene);
+    dispatcher().addNodeListener(recorder("first", true), node);
+    dispatcher().addNodeListener(recorder("second", false), node);
+    Node* other = addNode(_scene, -1);
+    dispatcher().addNodeListener(recorder("other", false), other);
+    _h.touchDown({1, 1});
+    dispatcher().removeNodeListeners(node);
+    _h.touchMove({2, 2});
+    _h.touchUp({2, 2});
+    _h.tap({1, 1});
+    // Neither the moved nor the ended reaches the removed claim; the later tap
+    // reaches only the other node.
+    EXPECT_EQ(_journal, (std::vector<std::string>{"second began", "first began", "other began",
+                                                  "other began"}));
+}

@@ -222,3 +222,31 @@ TEST_F(AudioEngineTest, clockSurvivesADirectorReset)
     recordFinish(id);
     EXPECT_EQ(framesUntilFinished(1), 18);
 }
+
+TEST_F(AudioEngineTest, groupCommandsReachEverySoundAndUncacheAllStopsThemSilently)
+{
+    const int first = AudioEngine::play(SHORT);
+    const int second = AudioEngine::play(LOOP, true);
+    recordFinish(first);
+    AudioEngine::pauseAll();
+    Director::instance().stepFrames(30, FRAME);
+    EXPECT_EQ(AudioEngine::state(first), AudioState::PAUSED);
+    EXPECT_EQ(AudioEngine::state(second), AudioState::PAUSED);
+    AudioEngine::resumeAll();
+    EXPECT_TRUE(AudioEngine::isPlaying(first));
+    EXPECT_TRUE(AudioEngine::isPlaying(second));
+    AudioEngine::stopAll();
+    EXPECT_EQ(AudioEngine::state(first), AudioState::NONE);
+    EXPECT_EQ(AudioEngine::state(second), AudioState::NONE);
+
+    bool preloaded = false;
+    const int third = AudioEngine::play(SHORT);
+    recordFinish(third);
+    AudioEngine::preload(LOOP, [&preloaded](bool) { preloaded = true; });
+    AudioEngine::uncacheAll();
+    Director::instance().stepFrames(30, FRAME);
+    EXPECT_EQ(AudioEngine::state(third), AudioState::NONE);
+    EXPECT_FALSE(preloaded);
+    EXPECT_TRUE(_finished.empty());
+    EXPECT_EQ(AudioEngine::play(SHORT), third + 1);
+}

@@ -10,7 +10,14 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <strings.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
@@ -370,4 +377,95 @@ TEST_F(HttpClientTest, resetDropsUndeliveredCompletions)
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     GameThread::runPending();
     EXPECT_TRUE(_delivered.empty());
+}
+
+namespace
+{
+// A loopback port whose accept queue is full, so a new connection never
+// completes its handshake. Linux drops the SYN instead of refusing it.
+class FullBacklogPort final
+{
+public:
+    FullBacklogPort()
+    {
+        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (_listener < 0 ||
+            ::bind(_listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(_listener, 0) != 0 ||
+            ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        _address = address;
+        for (int i = 0; i < FILLERS; ++i)
+            _fillers.push_back(connectWithoutWaiting());
+    }
+    ~FullBacklogPort()
+    {
+        for (const int fd : _fillers)
+            if (fd >= 0)
+                ::close(fd);
+        if (_listener >= 0)
+            ::close(_listener);
+    }
+    FullBacklogPort(const FullBacklogPort&) = delete;
+    FullBacklogPort& operator=(const FullBacklogPort&) = delete;
+
+    // True when one more connection stays pending.
+    [[nodiscard]] bool refusesNewConnections() const
+    {
+        const int probe = connectWithoutWaiting();
+        if (probe < 0)
+            return false;
+        pollfd polled{probe, POLLOUT, 0};
+        const bool pending = ::poll(&polled, 1, PROBE_MILLISECONDS) == 0;
+        ::close(probe);
+        return pending;
+    }
+    [[nodiscard]] int port() const
+    {
+        return ntohs(_address.sin_port);
+    }
+
+private:
+    static constexpr int FILLERS = 4;
+    static constexpr int PROBE_MILLISECONDS = 300;
+
+    [[nodiscard]] int connectWithoutWaiting() const
+    {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (fd < 0)
+            return -1;
+        const int result =
+            ::connect(fd, reinterpret_cast<const sockaddr*>(&_address), sizeof(_address));
+        if (result != 0 && errno != EINPROGRESS)
+        {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
+    int _listener = -1;
+    sockaddr_in _address{};
+    std::vector<int> _fillers;
+};
+} // namespace
+
+TEST_F(HttpClientTest, connectTimeoutFailsATransferThatCannotConnect)
+{
+    const FullBacklogPort port;
+    if (!port.refusesNewConnections())
+        GTEST_SKIP() << "this system completes loopback connections beyond the backlog";
+    _client->setConnectTimeout(0.3f);
+    _client->setTotalTimeout(30.0f);
+    const auto start = std::chrono::steady_clock::now();
+    send("http://127.0.0.1:" + std::to_string(port.port()) + "/", "unreachable");
+    ASSERT_TRUE(deliverUntil(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_FALSE(_delivered[0]._succeeded);
+    EXPECT_EQ(_delivered[0]._status, 0);
+    EXPECT_NE(_delivered[0]._error.find("onnect"), std::string::npos) << _delivered[0]._error;
 }

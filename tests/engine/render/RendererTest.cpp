@@ -20,6 +20,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/testing/AssetFolder.h"
 #include "engine/testing/Harness.h"
+#include "engine/ui/WebView.h"
 
 using engine::DrawItem;
 using engine::DrawKind;
@@ -474,4 +475,69 @@ TEST_F(RendererTest, effectsDrawAroundTheGlyphs)
     EXPECT_GT(count(shadowed->worldBoundingBox(), blue), 30);
     EXPECT_GT(count(shadowed->worldBoundingBox(), white), 30);
     EXPECT_EQ(count(shadowed->worldBoundingBox(), red), 0);
+}
+
+TEST_F(RendererTest, webViewsCoverEverythingElseEvenInsideAClippingParent)
+{
+    ClipNode* clip = ClipNode::create();
+    clip->setContentSize(Size(10, 10));
+    clip->setPosition(20, 20);
+    _root->addChild(clip);
+    engine::ui::WebView* web = engine::ui::WebView::create();
+    web->setContentSize(Size(30, 30));
+    web->setPosition(5, 5);
+    clip->addChild(web);
+    Sprite* above = addSprite("red.png", {25, 25});
+    above->setScale(4);
+    _root->addChild(Sprite::create("white.png"), 5);
+
+    const engine::RenderResult result = render();
+    ASSERT_FALSE(result._drawList.empty());
+    EXPECT_EQ(result._drawList.back()._node, web);
+    // The translucent web-view box over the red sprite, beyond the clip too.
+    for (const Vec2 point : {Vec2(25, 25), Vec2(12, 12)})
+    {
+        const Pixel pixel = at(result._image, point.x, point.y);
+        SCOPED_TRACE(testing::Message() << "at (" << point.x << ", " << point.y << ")");
+        EXPECT_GT(pixel._g, 30);
+        EXPECT_EQ(pixel._g, pixel._b);
+    }
+}
+
+TEST_F(RendererTest, aliasedTexturesScaleUpWithHardEdgesAndSmoothOnesBlend)
+{
+    Sprite* sprite = addSprite("split.png", {50, 50});
+    sprite->setScale(4);
+    // Half a pixel left of the texture's colour boundary.
+    ASSERT_FALSE(sprite->texture()->isAliased());
+    const Pixel smooth = at(render()._image, 49.75f, 50);
+    EXPECT_GT(smooth._r, 60);
+    EXPECT_GT(smooth._b, 60);
+
+    sprite->texture()->setAliased();
+    expectColor(render()._image, 49.75f, 50, {255, 0, 0, 255});
+    sprite->texture()->setAntialiased();
+    EXPECT_GT(at(render()._image, 49.75f, 50)._b, 60);
+}
+
+TEST_F(RendererTest, progressBarGrowsFromItsOriginAndPassesItsColourToTheSprite)
+{
+    engine::ProgressBar* falling = engine::ProgressBar::create(Sprite::create("white.png"));
+    falling->setPosition(20, 20);
+    falling->setBarOrigin(Vec2(0.5f, 1.0f));
+    falling->setBarAxes(Vec2(0, 1));
+    falling->setPercentage(50);
+    falling->setColor(engine::RED);
+    falling->setOpacity(128);
+    _root->addChild(falling);
+
+    const engine::RenderResult result = render();
+    // The top half of the 10 x 10 box (15..25) shows, in half-strength red.
+    expectColor(result._image, 20, 23, {128, 0, 0, 255}, 3);
+    expectColor(result._image, 20, 17, {0, 0, 0, 255});
+    const DrawItem* item = itemFor(result._drawList, falling);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->_worldRect, engine::Rect(15, 20, 10, 5));
+    EXPECT_EQ(item->_color, engine::RED);
+    EXPECT_EQ(item->_opacity, 128);
 }

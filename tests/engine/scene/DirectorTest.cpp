@@ -242,3 +242,15 @@ TEST(Director, sceneSizeFollowsTheWindowInPoints)
     EXPECT_FLOAT_EQ(scene->contentSize().height, 1920.0f / (1080.0f / 640.0f));
     EXPECT_EQ(scene->worldBoundingBox().origin, Vec2());
 }
+
+TEST(Director, frameIntervalIsTheDefaultStepOfStepFrames)
+{
+    Harness h;
+    EXPECT_FLOAT_EQ(h.director().frameInterval(), 1.0f / 60.0f);
+    h.director().setFrameInterval(0.25f);
+    h.director().stepFrames(4);
+    EXPECT_EQ(h.director().frameCount(), 4u);
+    EXPECT_NEAR(h.director().elapsedTime(), 1.0, 1e-6);
+    h.director().stepFrames(2, 0.5f);
+    EXPECT_NEAR(h.director().elapsedTime(), 2.0, 1e-6);
+}

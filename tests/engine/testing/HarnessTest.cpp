@@ -4,13 +4,18 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Files.h"
+#include "engine/assets/FrameCache.h"
+#include "engine/assets/Image.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchListener.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
 
 using namespace engine;
 using engine::testing::Harness;
@@ -98,4 +103,55 @@ TEST(Harness, constructionResetsWhatAnEarlierTestLeftBehind)
     EXPECT_TRUE(second.director().isFrameLoopRunning());
     EXPECT_FALSE(second.director().eventDispatcher().isTouchSuspended());
     EXPECT_EQ(second.director().frameCount(), 0u);
+}
+
+TEST(Harness, fixturesLoadAsASheetAnAtlasAndAPicture)
+{
+    using engine::testing::HarnessFixtures;
+    std::string folder;
+    {
+        Harness h;
+        h.runScene(Scene::create());
+        const HarnessFixtures& fixtures = h.fixtures();
+        folder = std::filesystem::path(fixtures.png()).parent_path().string();
+        EXPECT_NE(folder + "/", h.writablePath());
+
+        ASSERT_TRUE(FrameCache::instance().addSheet(fixtures.sheet()));
+        Sprite* first = Sprite::createWithFrameName(HarnessFixtures::FIRST_FRAME);
+        Sprite* second = Sprite::createWithFrameName(HarnessFixtures::SECOND_FRAME);
+        Label* digits = Label::createAtlas(
+            "09", fixtures.digitAtlas(), HarnessFixtures::DIGIT_CELL.width,
+            HarnessFixtures::DIGIT_CELL.height, HarnessFixtures::DIGIT_FIRST_CHAR);
+        Sprite* picture = Sprite::create(fixtures.png());
+        const std::vector<std::pair<Node*, Vec2>> placed = {
+            {first, {20, 20}}, {second, {60, 20}}, {digits, {100, 20}}, {picture, {140, 20}}};
+        for (const auto& [node, position] : placed)
+        {
+            node->setPosition(position);
+            h.director().runningScene()->addChild(node);
+        }
+        EXPECT_EQ(first->contentSize(), HarnessFixtures::FRAME_SIZE);
+        EXPECT_EQ(digits->contentSize(),
+                  Size(2 * HarnessFixtures::DIGIT_CELL.width, HarnessFixtures::DIGIT_CELL.height));
+        EXPECT_EQ(picture->contentSize(), HarnessFixtures::PNG_SIZE);
+        EXPECT_FALSE(h.logContains("could not"));
+
+        const Image image = h.render()._image;
+        auto pixel = [&image](float x, float y)
+        {
+            const int row = image.height() - 1 - static_cast<int>(y);
+            const auto index =
+                (static_cast<std::size_t>(row) * image.width() + static_cast<int>(x)) * 4;
+            return Rgba(image.rgba()[index], image.rgba()[index + 1], image.rgba()[index + 2],
+                        image.rgba()[index + 3]);
+        };
+        EXPECT_EQ(pixel(20, 20), HarnessFixtures::FIRST_FRAME_COLOR);
+        EXPECT_EQ(pixel(60, 20), HarnessFixtures::SECOND_FRAME_COLOR);
+        // "0" is the first grey cell, "9" the last.
+        EXPECT_EQ(pixel(97, 20).r, HarnessFixtures::DIGIT_GREY_STEP);
+        EXPECT_EQ(pixel(103, 20).r,
+                  HarnessFixtures::DIGIT_GREY_STEP * HarnessFixtures::DIGIT_COUNT);
+        EXPECT_EQ(pixel(140, 20), HarnessFixtures::PNG_COLOR);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder));
 }

@@ -349,3 +349,34 @@ TEST_F(ScrollViewTest, cloneKeepsTheSettingsAndTheContent)
     EXPECT_EQ(copy->children().at(0)->parent(), copy->innerContainer());
 }
 } // namespace
+
+TEST_F(ScrollViewTest, scrollBarDrawsOverTheContentAlongTheRightEdge)
+{
+    // A row across the whole view under the bar's track.
+    Button* row = addButton({150.0f, 880.0f});
+    row->setScaleX(3.0f);
+    row->setScaleY(4.0f);
+    auto barOf = [this](const engine::RenderResult& result)
+    {
+        std::vector<engine::Rect> bars;
+        for (const engine::DrawItem& item : result._drawList)
+            if (item._node == _view && item._kind == engine::DrawKind::SHAPE)
+                bars.push_back(item._worldRect);
+        return bars;
+    };
+    const engine::RenderResult top = _harness.render();
+    // Track 400 - 2 x 20 long, bar 360 x 400 / 1000 long, at the top of the track.
+    ASSERT_EQ(barOf(top), (std::vector<engine::Rect>{engine::Rect(378, 336, 4, 144)}));
+    EXPECT_EQ(top._drawList.back()._node, _view);
+    const std::size_t pixel = (static_cast<std::size_t>(960 - 400) * 640 + 380) * 4;
+    EXPECT_LT(top._image.rgba()[pixel], 250) << "the bar shows over the white row";
+
+    _view->setInnerPosition({0.0f, 0.0f});
+    EXPECT_EQ(barOf(_harness.render()),
+              (std::vector<engine::Rect>{engine::Rect(378, 120, 4, 144)}));
+    _view->scrollBar().setEnabled(false);
+    EXPECT_TRUE(barOf(_harness.render()).empty());
+    _view->scrollBar().setEnabled(true);
+    _view->setDirection(ScrollDirection::HORIZONTAL);
+    EXPECT_TRUE(barOf(_harness.render()).empty());
+}
