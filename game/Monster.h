@@ -43,6 +43,7 @@ public:
     [[nodiscard]] TrillionNumber getFinalDamage() const;
 
     // Per frame, from the floor; visible tells whether the floor is on screen.
+    using engine::Node::update;
     void update(float dt, bool visible);
     void revive();
     void playReviveAnimation();

@@ -39,6 +39,7 @@ public:
     // The main colour, given to every line at once.
     void setColor(const engine::Rgb& color) override;
     // The block anchor; the node's own anchor is not used.
+    using engine::Node::setAnchorPoint;
     void setAnchorPoint(engine::Vec2 anchor, bool layoutNow);
     // Cut to a whole number; later lines take it at the next setString.
     void setSystemFontSize(float size);

@@ -71,7 +71,8 @@ TEST_F(GameStartupJavaTest, startUpSetsUpTheJavaSideAndRoutesItsShareResults)
     const std::vector<std::string> calls = operations();
     const std::vector<std::string> expected = {"initLoadingIndicator()", "initGameShare()",
                                                "setGameShareInfo(Title,Desc,,share.png,-1)"};
-    EXPECT_TRUE(std::ranges::search(calls, expected).begin() != calls.end())
+    EXPECT_TRUE(std::search(calls.begin(), calls.end(), expected.begin(), expected.end()) !=
+                calls.end())
         << testing::PrintToString(calls);
 
     ShareResults results;

@@ -51,7 +51,8 @@ TEST(RefCounted, refPtrHoldsOneReferenceAndSurvivesSelfAssignment)
         RefPtr<Counted> second = first;
         EXPECT_EQ(object->referenceCount(), 2);
         second = first.get();
-        second = second;
+        const auto& sameObject = second;
+        second = sameObject;
         EXPECT_EQ(object->referenceCount(), 2);
         RefPtr<Counted> moved = std::move(second);
         EXPECT_EQ(object->referenceCount(), 2);
