@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CallTimes.h"
 #include "core/DataManager.h"
 #include "core/TrillionNumber.h"
 #include "engine/platform/KeyValueStore.h"
@@ -37,25 +38,6 @@ void playFar(Game& game)
     game._allRoundsCoins = game._coins;
     game._roundCoins = game._coins;
     game._towerCoins = game._coins;
-}
-
-// Times each call on its own and reports the median and the 99th percentile.
-template <typename Call> void timeEachCall(benchmark::State& state, Call call)
-{
-    std::vector<double> micros;
-    micros.reserve(100000);
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        call();
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(micros.begin(), micros.end());
-    if (micros.empty())
-        return;
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[std::min(micros.size() - 1, micros.size() * 99 / 100)];
 }
 
 std::string temporaryFolder()

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/CallTimes.h"
 #include "engine/platform/KeyValueStore.h"
 
 namespace
@@ -44,36 +45,18 @@ private:
     std::optional<engine::KeyValueStore> _store;
 };
 
-// Each iteration is timed on its own so that the tail shows, not only the mean.
-template <typename Work> void runTimed(benchmark::State& state, Work work)
-{
-    std::vector<double> micros;
-    micros.reserve(4096);
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        micros.push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-    std::sort(micros.begin(), micros.end());
-    const auto at = [&micros](double fraction)
-    { return micros[static_cast<std::size_t>(fraction * static_cast<double>(micros.size() - 1))]; };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
-}
-
 void encryptedSetAndFlush(benchmark::State& state)
 {
     TemporaryStore temporary;
     engine::KeyValueStore& store = temporary.store();
     int i = 0;
-    runTimed(state,
-             [&]
-             {
-                 store.setString("KEY_" + std::to_string(i++ % FULL_SAVE_SETS), ENCRYPTED_VALUE);
-                 store.flush();
-             });
+    timeEachCall(state,
+                 [&]
+                 {
+                     store.setString("KEY_" + std::to_string(i++ % FULL_SAVE_SETS),
+                                     ENCRYPTED_VALUE);
+                     store.flush();
+                 });
 }
 
 enum class Flush
@@ -87,18 +70,18 @@ void fullSave(benchmark::State& state, Flush flush)
 {
     TemporaryStore temporary;
     engine::KeyValueStore& store = temporary.store();
-    runTimed(state,
-             [&]
-             {
-                 for (int i = 0; i < FULL_SAVE_SETS; ++i)
+    timeEachCall(state,
+                 [&]
                  {
-                     store.setString("KEY_" + std::to_string(i), ENCRYPTED_VALUE);
-                     if (flush == Flush::AFTER_EACH_SET)
+                     for (int i = 0; i < FULL_SAVE_SETS; ++i)
+                     {
+                         store.setString("KEY_" + std::to_string(i), ENCRYPTED_VALUE);
+                         if (flush == Flush::AFTER_EACH_SET)
+                             store.flush();
+                     }
+                     if (flush == Flush::AT_END)
                          store.flush();
-                 }
-                 if (flush == Flush::AT_END)
-                     store.flush();
-             });
+                 });
 }
 
 void fullSaveSets(benchmark::State& state)

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/CallTimes.h"
 #include "core/AudioManager.h"
 #include "core/LocaleManager.h"
 #include "engine/assets/Files.h"
@@ -80,33 +81,20 @@ public:
     Tower* _tower = nullptr;
 };
 
-double percentile(std::vector<double> values, double share)
-{
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1));
-    return values[at];
-}
-
 // One frame of Tower::update with the engine's own frame step left out.
 void BM_TowerUpdateFullTower(benchmark::State& state)
 {
     FullTower full;
-    std::vector<double> samples;
+    CallTimes times;
     for (auto _ : state)
     {
         full.refill();
         full._harness.step(FRAME); // actions advance as in play
-        const auto start = std::chrono::steady_clock::now();
-        full._tower->update(FRAME);
-        const auto end = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(end - start).count();
-        samples.push_back(seconds);
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(times.time([&] { full._tower->update(FRAME); }));
     }
     state.counters["heroes"] = static_cast<double>(full._tower->_heroes.size());
     state.counters["soldiers"] = static_cast<double>(full._tower->_soldiers.size());
-    state.counters["median_ms"] = percentile(samples, 0.5) * 1000.0;
-    state.counters["p99_ms"] = percentile(samples, 0.99) * 1000.0;
+    times.report(state, true);
 }
 BENCHMARK(BM_TowerUpdateFullTower)
     ->UseManualTime()
