@@ -13,6 +13,15 @@ namespace
 {
 constexpr int DIGITS_PER_GROUP = 3;
 
+#if !defined(__OPTIMIZE__)
+// Figures of an unoptimised build say nothing about either side: say so in the
+// run's context rather than let them pass for real ones.
+const bool UNOPTIMISED_NOTED =
+    (benchmark::AddCustomContext("warning", "built without optimisation, configure a "
+                                            "Release build (-DCMAKE_BUILD_TYPE=Release)"),
+     true);
+#endif
+
 // A decimal text of `groups` full groups with no zero digit.
 std::string decimalText(int groups, int seed)
 {
@@ -76,37 +85,25 @@ template <typename Operation> void gmp(benchmark::State& state, Operation operat
     }
 }
 
-TrillionNumber trillionAdd(const TrillionNumber& a, const TrillionNumber& b)
-{
-    return a + b;
-}
+// Lambdas rather than function pointers, so that neither side pays for an
+// indirect call the game does not make.
+constexpr auto trillionAdd = [](const TrillionNumber& a, const TrillionNumber& b) { return a + b; };
+constexpr auto trillionSubtract = [](const TrillionNumber& a, const TrillionNumber& b)
+{ return a - b; };
+constexpr auto trillionGreater = [](const TrillionNumber& a, const TrillionNumber& b)
+{ return a > b; };
 
-TrillionNumber trillionSubtract(const TrillionNumber& a, const TrillionNumber& b)
-{
-    return a - b;
-}
-
-bool trillionGreater(const TrillionNumber& a, const TrillionNumber& b)
-{
-    return a > b;
-}
-
-int gmpAdd(mpz_t result, const mpz_t a, const mpz_t b)
+constexpr auto gmpAdd = [](mpz_t result, const mpz_t a, const mpz_t b)
 {
     mpz_add(result, a, b);
     return 0;
-}
-
-int gmpSubtract(mpz_t result, const mpz_t a, const mpz_t b)
+};
+constexpr auto gmpSubtract = [](mpz_t result, const mpz_t a, const mpz_t b)
 {
     mpz_sub(result, a, b);
     return 0;
-}
-
-int gmpCompare(mpz_t, const mpz_t a, const mpz_t b)
-{
-    return mpz_cmp(a, b);
-}
+};
+constexpr auto gmpCompare = [](mpz_t, const mpz_t a, const mpz_t b) { return mpz_cmp(a, b); };
 
 void trillionParse(benchmark::State& state)
 {

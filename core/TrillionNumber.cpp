@@ -7,6 +7,7 @@
 #include "core/TrillionText.h"
 
 UnitSeparatorType TrillionNumber::_unitSeparatorType = UnitSeparatorType::English;
+std::int32_t TrillionNumber::_base = TRILLION_NUMBER_SEPERATOR[0];
 
 namespace
 {
@@ -45,12 +46,13 @@ std::int32_t wrap32(std::int64_t value)
 
 void TrillionNumber::init(UnitSeparatorType type)
 {
-    _unitSeparatorType = type;
+    setUnitType(type);
 }
 
 void TrillionNumber::setUnitType(UnitSeparatorType type)
 {
     _unitSeparatorType = type;
+    _base = TRILLION_NUMBER_SEPERATOR[typeIndex(type)];
 }
 
 UnitSeparatorType TrillionNumber::getUnitType()
@@ -60,10 +62,13 @@ UnitSeparatorType TrillionNumber::getUnitType()
 
 std::int32_t TrillionNumber::base()
 {
-    return TRILLION_NUMBER_SEPERATOR[typeIndex(_unitSeparatorType)];
+    return _base;
 }
 
-TrillionNumber::TrillionNumber(long value) : _groups(splitLong(value)) {}
+TrillionNumber::TrillionNumber(long value)
+{
+    *this = value;
+}
 
 TrillionNumber::TrillionNumber(std::string_view decimalText)
 {
@@ -72,101 +77,163 @@ TrillionNumber::TrillionNumber(std::string_view decimalText)
 
 TrillionNumber& TrillionNumber::operator=(long value)
 {
-    _groups = splitLong(value);
+    _groups.fill(0);
+    _ceiling = _base;
+    long rest = value < 0 ? 0 : value;
+    for (int i = 0; i < GROUP_COUNT; ++i)
+    {
+        if (rest < _base)
+        {
+            _groups[i] = static_cast<std::int32_t>(rest);
+            _used = rest == 0 ? i : i + 1;
+            break;
+        }
+        _groups[i] = static_cast<std::int32_t>(rest % _base);
+        rest /= _base;
+    }
     return *this;
 }
 
 TrillionNumber& TrillionNumber::operator=(std::string_view decimalText)
 {
-    TrillionText::readGroups(decimalText, GROUP_DIGITS[typeIndex(_unitSeparatorType)], _groups);
+    recount(TrillionText::readGroups(decimalText, GROUP_DIGITS[typeIndex(_unitSeparatorType)],
+                                     _groups));
     return *this;
 }
 
-TrillionNumber::Groups TrillionNumber::splitLong(long value)
+void TrillionNumber::recount(int limit)
 {
-    Groups groups{};
-    const long groupBase = base();
-    long rest = value < 0 ? 0 : value;
-    for (int i = 0; i < GROUP_COUNT; ++i)
+    int used = 0;
+    std::int32_t lowest = 0;
+    std::int32_t highest = 0;
+    for (int i = 0; i < limit; ++i)
     {
-        if (rest < groupBase)
-        {
-            groups[i] = static_cast<std::int32_t>(rest);
-            break;
-        }
-        groups[i] = static_cast<std::int32_t>(rest % groupBase);
-        rest /= groupBase;
+        const std::int32_t group = _groups[i];
+        used = group != 0 ? i + 1 : used;
+        lowest = std::min(lowest, group);
+        highest = std::max(highest, group);
     }
-    return groups;
+    _used = used;
+    _ceiling = 0;
+    if (lowest < 0)
+        return;
+    for (std::int32_t ceiling : TRILLION_NUMBER_SEPERATOR)
+    {
+        if (highest < ceiling)
+        {
+            _ceiling = ceiling;
+            return;
+        }
+    }
 }
 
-int TrillionNumber::compareGroups(const Groups& a, const Groups& b)
+bool TrillionNumber::withinBase(const TrillionNumber& other) const
 {
-    return TrillionGroups::compare(a, b);
+    // A ceiling of 0 wraps to the largest unsigned value and fails the test.
+    const auto ceiling = std::max(static_cast<std::uint32_t>(_ceiling) - 1u,
+                                  static_cast<std::uint32_t>(other._ceiling) - 1u);
+    return ceiling < static_cast<std::uint32_t>(_base);
 }
 
-TrillionNumber::Groups TrillionNumber::add(const Groups& a, const Groups& b)
+int TrillionNumber::compare(const TrillionNumber& other) const
 {
-    return TrillionGroups::add(a, b, base());
+    // Non-negative groups (any ceiling) order by the count in use first.
+    if (_ceiling == 0 || other._ceiling == 0)
+        return TrillionGroups::compare(_groups, other._groups);
+    if (_used != other._used)
+        return _used > other._used ? 1 : -1;
+    if (_used == 0)
+        return 0;
+    // Most values that meet differ in their top group already.
+    const int top = _used - 1;
+    if (_groups[top] != other._groups[top])
+        return _groups[top] > other._groups[top] ? 1 : -1;
+    return TrillionGroups::compareWithin(_groups, other._groups, top);
 }
 
-TrillionNumber::Groups TrillionNumber::subtract(const Groups& a, const Groups& b)
+void TrillionNumber::assignSum(const TrillionNumber& a, const TrillionNumber& b)
 {
-    if (compareGroups(a, b) < 0)
-        return Groups{};
-    return TrillionGroups::subtract(a, b, base());
+    if (!a.withinBase(b))
+    {
+        assignPlainSum(a, b);
+        return;
+    }
+    _used =
+        TrillionGroups::addWithin(a._groups, b._groups, std::max(a._used, b._used), _base, _groups);
+    _ceiling = _base;
+}
+
+void TrillionNumber::assignDifference(const TrillionNumber& a, const TrillionNumber& b)
+{
+    if (!a.withinBase(b))
+    {
+        assignPlainDifference(a, b);
+        return;
+    }
+    _used = TrillionGroups::subtractWithin(a._groups, b._groups, std::max(a._used, b._used), _base,
+                                           _groups);
+    _ceiling = _base;
+}
+
+void TrillionNumber::assignPlainSum(const TrillionNumber& a, const TrillionNumber& b)
+{
+    _groups = TrillionGroups::add(a._groups, b._groups, _base);
+    recount(GROUP_COUNT);
+}
+
+void TrillionNumber::assignPlainDifference(const TrillionNumber& a, const TrillionNumber& b)
+{
+    if (a.compare(b) < 0)
+        _groups.fill(0);
+    else
+        _groups = TrillionGroups::subtract(a._groups, b._groups, _base);
+    recount(GROUP_COUNT);
 }
 
 TrillionNumber TrillionNumber::operator+(const TrillionNumber& other) const
 {
-    TrillionNumber result;
-    result._groups = add(_groups, other._groups);
+    TrillionNumber result{Unwritten{}};
+    result.assignSum(*this, other);
     return result;
 }
 
 TrillionNumber TrillionNumber::operator+(long other) const
 {
-    TrillionNumber result;
-    result._groups = add(_groups, splitLong(other));
-    return result;
+    return *this + TrillionNumber(other);
 }
 
 TrillionNumber TrillionNumber::operator-(const TrillionNumber& other) const
 {
-    TrillionNumber result;
-    result._groups = subtract(_groups, other._groups);
+    TrillionNumber result{Unwritten{}};
+    result.assignDifference(*this, other);
     return result;
 }
 
 TrillionNumber TrillionNumber::operator-(long other) const
 {
-    TrillionNumber result;
-    result._groups = subtract(_groups, splitLong(other));
-    return result;
+    return *this - TrillionNumber(other);
 }
 
 TrillionNumber TrillionNumber::operator+=(const TrillionNumber& other)
 {
-    _groups = add(_groups, other._groups);
+    assignSum(*this, other);
     return *this;
 }
 
 TrillionNumber TrillionNumber::operator+=(long other)
 {
-    _groups = add(_groups, splitLong(other));
-    return *this;
+    return *this += TrillionNumber(other);
 }
 
 TrillionNumber TrillionNumber::operator-=(const TrillionNumber& other)
 {
-    _groups = subtract(_groups, other._groups);
+    assignDifference(*this, other);
     return *this;
 }
 
 TrillionNumber TrillionNumber::operator-=(long other)
 {
-    _groups = subtract(_groups, splitLong(other));
-    return *this;
+    return *this -= TrillionNumber(other);
 }
 
 TrillionNumber TrillionNumber::operator*(float factor) const
@@ -180,7 +247,8 @@ TrillionNumber TrillionNumber::operator*(float factor) const
     std::int32_t own = truncToInt32(static_cast<float>(_groups[0]) * factor);
     // Above the top group only the carry is left to place; once it is spent
     // the remaining groups of the result stay 0.
-    for (int i = 0; i < GROUP_COUNT && (i <= top || carry != 0); ++i)
+    int i = 0;
+    for (; i < GROUP_COUNT && (i <= top || carry != 0); ++i)
     {
         std::int64_t t = std::int64_t{carry} + own;
         own = 0;
@@ -202,6 +270,7 @@ TrillionNumber TrillionNumber::operator*(float factor) const
         result._groups[i] = t32 % groupBase;
         carry = t32 / groupBase;
     }
+    result.recount(i);
     return result;
 }
 
@@ -233,22 +302,22 @@ float TrillionNumber::operator/(const TrillionNumber& other) const
 
 bool TrillionNumber::operator>(const TrillionNumber& other) const
 {
-    return compareGroups(_groups, other._groups) > 0;
+    return compare(other) > 0;
 }
 
 bool TrillionNumber::operator>=(const TrillionNumber& other) const
 {
-    return compareGroups(_groups, other._groups) >= 0;
+    return compare(other) >= 0;
 }
 
 bool TrillionNumber::operator<(const TrillionNumber& other) const
 {
-    return compareGroups(_groups, other._groups) < 0;
+    return compare(other) < 0;
 }
 
 bool TrillionNumber::operator<=(const TrillionNumber& other) const
 {
-    return compareGroups(_groups, other._groups) <= 0;
+    return compare(other) <= 0;
 }
 
 bool TrillionNumber::operator==(const TrillionNumber& other) const
@@ -263,32 +332,32 @@ bool TrillionNumber::operator!=(const TrillionNumber& other) const
 
 bool TrillionNumber::operator>(long other) const
 {
-    return compareGroups(_groups, splitLong(other)) > 0;
+    return compare(TrillionNumber(other)) > 0;
 }
 
 bool TrillionNumber::operator>=(long other) const
 {
-    return compareGroups(_groups, splitLong(other)) >= 0;
+    return compare(TrillionNumber(other)) >= 0;
 }
 
 bool TrillionNumber::operator<(long other) const
 {
-    return compareGroups(_groups, splitLong(other)) < 0;
+    return compare(TrillionNumber(other)) < 0;
 }
 
 bool TrillionNumber::operator<=(long other) const
 {
-    return compareGroups(_groups, splitLong(other)) <= 0;
+    return compare(TrillionNumber(other)) <= 0;
 }
 
 bool TrillionNumber::operator==(long other) const
 {
-    return _groups == splitLong(other);
+    return _groups == TrillionNumber(other)._groups;
 }
 
 bool TrillionNumber::operator!=(long other) const
 {
-    return _groups != splitLong(other);
+    return _groups != TrillionNumber(other)._groups;
 }
 
 int TrillionNumber::getMaxUnitNameIndex() const

@@ -31,7 +31,7 @@ public:
     // The digit-group base of the current unit system.
     [[nodiscard]] static std::int32_t base();
 
-    TrillionNumber() = default;
+    TrillionNumber() : _groups{} {}
     TrillionNumber(const TrillionNumber& other) = default;
     explicit TrillionNumber(long value);
     explicit TrillionNumber(std::string_view decimalText);
@@ -89,12 +89,36 @@ public:
 private:
     using Groups = TrillionGroups::Groups;
 
-    [[nodiscard]] static Groups splitLong(long value);
-    [[nodiscard]] static int compareGroups(const Groups& a, const Groups& b);
-    [[nodiscard]] static Groups add(const Groups& a, const Groups& b);
-    [[nodiscard]] static Groups subtract(const Groups& a, const Groups& b);
+    // A value about to be written whole, left without the zero fill.
+    struct Unwritten
+    {
+    };
+    explicit TrillionNumber(Unwritten) {}
+
+    // Counts the groups in use and finds their ceiling after the groups below
+    // `limit` were written (those above are 0).
+    void recount(int limit);
+    // Both operands' groups lie within the current base: the block-parallel
+    // forms apply.
+    [[nodiscard]] bool withinBase(const TrillionNumber& other) const;
+    [[nodiscard]] int compare(const TrillionNumber& other) const;
+    void assignSum(const TrillionNumber& a, const TrillionNumber& b);
+    void assignDifference(const TrillionNumber& a, const TrillionNumber& b);
+    // Any group content, group by group.
+    void assignPlainSum(const TrillionNumber& a, const TrillionNumber& b);
+    void assignPlainDifference(const TrillionNumber& a, const TrillionNumber& b);
 
     static UnitSeparatorType _unitSeparatorType;
+    // The base of _unitSeparatorType, kept beside it for the arithmetic.
+    static std::int32_t _base;
 
-    Groups _groups{};
+    Groups _groups;
+    // Groups in use: the highest non-zero group + 1, 0 for zero. Arithmetic
+    // touches only these (and one more for a carry).
+    std::int32_t _used = 0;
+    // Every group lies in [0, _ceiling): 1000, 10000, or 0 when a group may be
+    // negative or past 9999 (a signed text chunk, a negative factor). Where the
+    // ceiling is 0 or above the current base (a value kept across a switch from
+    // base 10000), the plain group-by-group forms run.
+    std::int32_t _ceiling = TRILLION_NUMBER_SEPERATOR[0];
 };

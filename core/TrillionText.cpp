@@ -31,21 +31,23 @@ std::int32_t readChunk(const char* begin, const char* end)
 
 // Chunk i is the Width bytes ending Width x i bytes before the end of the text;
 // the first chunk may be shorter. Each is read as atol reads it.
-template <int Width> void readChunks(std::string_view text, TrillionText::Groups& groups)
+template <int Width> int readChunks(std::string_view text, TrillionText::Groups& groups)
 {
     groups.fill(0);
     const std::size_t length = text.size();
-    for (std::size_t i = 0; i < groups.size() && length > Width * i; ++i)
+    std::size_t i = 0;
+    for (; i < groups.size() && length > Width * i; ++i)
     {
         const std::size_t end = length - Width * i;
         const std::size_t begin = end > Width ? end - Width : 0;
         groups[i] = readChunk(text.data() + begin, text.data() + end);
     }
+    return static_cast<int>(i);
 }
 
 // The stored form, plain digits, read a full chunk at a time; anything else
 // (blanks, signs, other bytes) goes to the atol-like reading of readChunks.
-template <int Width> void readGroupsOf(std::string_view text, TrillionText::Groups& groups)
+template <int Width> int readGroupsOf(std::string_view text, TrillionText::Groups& groups)
 {
     const std::size_t full = std::min(text.size() / Width, groups.size());
     const char* end = text.data() + text.size();
@@ -63,14 +65,12 @@ template <int Width> void readGroupsOf(std::string_view text, TrillionText::Grou
         groups[i] = value;
     }
     if (outside != 0)
-    {
-        readChunks<Width>(text, groups);
-        return;
-    }
+        return readChunks<Width>(text, groups);
     std::size_t next = full;
     if (next < groups.size() && text.size() > Width * full)
         groups[next++] = readChunk(text.data(), end - Width * full);
     std::fill(groups.begin() + static_cast<std::ptrdiff_t>(next), groups.end(), 0);
+    return static_cast<int>(next);
 }
 
 int decimalDigits(std::int32_t value)
@@ -80,12 +80,11 @@ int decimalDigits(std::int32_t value)
 
 } // namespace
 
-void TrillionText::readGroups(std::string_view text, int width, Groups& groups)
+int TrillionText::readGroups(std::string_view text, int width, Groups& groups)
 {
     if (width == 4)
-        readGroupsOf<4>(text, groups);
-    else
-        readGroupsOf<3>(text, groups);
+        return readGroupsOf<4>(text, groups);
+    return readGroupsOf<3>(text, groups);
 }
 
 int TrillionText::appendGroup(char* out, std::int32_t value, int width)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace
 {
@@ -46,14 +48,23 @@ int referenceCompare(const Groups& a, const Groups& b)
     return 0;
 }
 
+int referenceCount(const Groups& groups)
+{
+    int used = static_cast<int>(groups.size());
+    while (used > 0 && groups[static_cast<std::size_t>(used) - 1] == 0)
+        --used;
+    return used;
+}
+
 // Groups biased toward 0 and base - 1, where carries start and run on; with
 // `outside`, some groups leave [0, base) as a damaged text or a language
-// switch can leave them.
-Groups randomGroups(std::int32_t base, bool outside)
+// switch can leave them. Groups from index `used` up stay 0.
+Groups randomGroups(std::int32_t base, bool outside, int used = TRILLION_GROUP_COUNT)
 {
     Groups groups{};
-    for (std::int32_t& group : groups)
+    for (int i = 0; i < used; ++i)
     {
+        std::int32_t& group = groups[static_cast<std::size_t>(i)];
         switch (std::rand() % 5)
         {
         case 0:
@@ -75,16 +86,15 @@ Groups randomGroups(std::int32_t base, bool outside)
     return groups;
 }
 
-TEST(TrillionGroups, blockCarriesMatchTheGroupByGroupForms)
+TEST(TrillionGroups, plainFormsMatchTheDefinitionForAnyContent)
 {
     std::srand(20261226);
     for (std::int32_t base : {1000, 10000})
     {
-        for (int round = 0; round < 20000; ++round)
+        for (int round = 0; round < 5000; ++round)
         {
-            const bool outside = round % 4 == 3;
-            const Groups a = randomGroups(base, outside);
-            const Groups b = randomGroups(base, outside);
+            const Groups a = randomGroups(base, true);
+            const Groups b = randomGroups(base, true);
             ASSERT_EQ(TrillionGroups::add(a, b, base), referenceAdd(a, b, base)) << round;
             ASSERT_EQ(TrillionGroups::compare(a, b), referenceCompare(a, b)) << round;
             if (referenceCompare(a, b) >= 0)
@@ -96,18 +106,73 @@ TEST(TrillionGroups, blockCarriesMatchTheGroupByGroupForms)
     }
 }
 
+// Every count in use (so every block tier, and the carry into the group above
+// the top one), groups within the base: the block forms write what the plain
+// forms define and answer the count in use of what they wrote.
+TEST(TrillionGroups, blockFormsMatchTheDefinitionAtEveryCountInUse)
+{
+    std::srand(20261227);
+    // With and without the 256-bit registers, where the processor has them.
+    const bool wideBefore = TrillionGroups::useWideRegisters(true);
+    for (const auto& [base, wide] : {std::pair{1000, true}, std::pair{10000, true},
+                                     std::pair{1000, false}, std::pair{10000, false}})
+    {
+        TrillionGroups::useWideRegisters(wide);
+        for (int round = 0; round < 40000; ++round)
+        {
+            const int usedA = round % (TRILLION_GROUP_COUNT + 1);
+            const int usedB = std::rand() % (TRILLION_GROUP_COUNT + 1);
+            const Groups a = randomGroups(base, false, usedA);
+            const Groups b = randomGroups(base, false, usedB);
+            const int used = std::max(referenceCount(a), referenceCount(b));
+            SCOPED_TRACE(testing::Message()
+                         << "base " << base << " wide " << wide << " round " << round);
+
+            Groups sum;
+            sum.fill(-7);
+            const Groups expectedSum = referenceAdd(a, b, base);
+            ASSERT_EQ(TrillionGroups::addWithin(a, b, used, base, sum),
+                      referenceCount(expectedSum));
+            ASSERT_EQ(sum, expectedSum);
+
+            Groups difference;
+            difference.fill(-7);
+            const Groups expectedDifference =
+                referenceCompare(a, b) < 0 ? Groups{} : referenceSubtract(a, b, base);
+            ASSERT_EQ(TrillionGroups::subtractWithin(a, b, used, base, difference),
+                      referenceCount(expectedDifference));
+            ASSERT_EQ(difference, expectedDifference);
+
+            if (referenceCount(a) == referenceCount(b))
+            {
+                ASSERT_EQ(TrillionGroups::compareWithin(a, b, used), referenceCompare(a, b));
+                ASSERT_EQ(TrillionGroups::compareWithin(a, a, used), 0);
+            }
+        }
+    }
+    TrillionGroups::useWideRegisters(wideBefore);
+}
+
 TEST(TrillionGroups, carryRunsThroughEveryGroup)
 {
     Groups nines;
     nines.fill(999);
     Groups one{};
     one[0] = 1;
-    EXPECT_EQ(TrillionGroups::add(nines, one, 1000), Groups{});
+    Groups sum;
+    EXPECT_EQ(TrillionGroups::addWithin(nines, one, TRILLION_GROUP_COUNT, 1000, sum), 0);
+    EXPECT_EQ(sum, Groups{});
     Groups top{};
     top[31] = 1;
     Groups expected;
     expected.fill(999);
     expected[31] = 0;
-    EXPECT_EQ(TrillionGroups::subtract(top, one, 1000), expected);
+    Groups difference;
+    EXPECT_EQ(TrillionGroups::subtractWithin(top, one, TRILLION_GROUP_COUNT, 1000, difference),
+              TRILLION_GROUP_COUNT - 1);
+    EXPECT_EQ(difference, expected);
+    // The same borrow run, with the smaller value first, gives zero.
+    EXPECT_EQ(TrillionGroups::subtractWithin(one, top, TRILLION_GROUP_COUNT, 1000, difference), 0);
+    EXPECT_EQ(difference, Groups{});
 }
 } // namespace

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <string>
 #include <vector>
+
+#include "core/TrillionGroups.h"
 
 namespace
 {
@@ -60,8 +63,11 @@ TEST_F(TrillionNumberTest, readsDecimalTextIntoGroupsOfTheCurrentBase)
         {UnitSeparatorType::English, " 12345", {345, 12, 0}, "12345"},
         {UnitSeparatorType::English, "abc", {0, 0}, "0"},
         // Bytes in front of the 32nd chunk are ignored.
-        {UnitSeparatorType::English, "7" + ALL_NINES_96, {999, 999}, ALL_NINES_96},
-        {UnitSeparatorType::English, "1" + std::string(96, '0'), {0, 0}, "0"},
+        {UnitSeparatorType::English,
+         std::string("7").append(ALL_NINES_96),
+         {999, 999},
+         ALL_NINES_96},
+        {UnitSeparatorType::English, std::string("1").append(96, '0'), {0, 0}, "0"},
     };
     for (const TextCase& c : cases)
     {
@@ -127,12 +133,12 @@ TEST_F(TrillionNumberTest, unitStringShowsTheHighestNonZeroGroups)
         {UnitSeparatorType::English, "1000005", -3, "1M"},
         {UnitSeparatorType::English, "999", 2, "999"},
         {UnitSeparatorType::English, "1000000000000", 1, "1T"},
-        {UnitSeparatorType::English, "1" + std::string(15, '0'), 1, "1a"},
+        {UnitSeparatorType::English, std::string("1").append(15, '0'), 1, "1a"},
         {UnitSeparatorType::English, nines, 3, "999aa999z999y"},
         {UnitSeparatorType::Japanese, "1234567", 2, "123万4567"},
         {UnitSeparatorType::Japanese, "100000000", 2, "1億"},
-        {UnitSeparatorType::Japanese, "1" + std::string(67, '0') + "5", 2, "1憎5"},
-        {UnitSeparatorType::Japanese, "1" + std::string(124, '0'), 1, "1恵"},
+        {UnitSeparatorType::Japanese, std::string("1").append(67, '0').append("5"), 2, "1憎5"},
+        {UnitSeparatorType::Japanese, std::string("1").append(124, '0'), 1, "1恵"},
     };
     for (const UnitCase& c : cases)
     {
@@ -251,7 +257,7 @@ TEST_F(TrillionNumberTest, multiplicationUsesSinglePrecisionAndTruncates)
         {UnitSeparatorType::English, "1", 3e9f, "2147483647"},
         // A carry out of the top group is dropped.
         {UnitSeparatorType::English, ALL_NINES_96, 1.0f, ALL_NINES_96},
-        {UnitSeparatorType::English, "5" + std::string(95, '0'), 2.0f, "0"},
+        {UnitSeparatorType::English, std::string("5").append(95, '0'), 2.0f, "0"},
     };
     for (const ProductCase& c : cases)
     {
@@ -353,7 +359,7 @@ TEST_F(TrillionNumberTest, groupIndexQueries)
 
 TEST_F(TrillionNumberTest, languageSwitchReencodesThroughDecimalText)
 {
-    const std::string texts[] = {"0", "5", "123456789012", "1" + std::string(95, '0'),
+    const std::string texts[] = {"0", "5", "123456789012", std::string("1").append(95, '0'),
                                  ALL_NINES_96};
     for (const std::string& text : texts)
     {
@@ -373,7 +379,7 @@ TEST_F(TrillionNumberTest, languageSwitchReencodesThroughDecimalText)
     TrillionNumber value = number("123456789012");
     EXPECT_EQ(value.toUnitString(3), "1234億5678万9012");
     // Back to base 1000 only the lowest 96 digits survive.
-    value = number("1" + std::string(99, '0') + "5");
+    value = number(std::string("1").append(99, '0').append("5"));
     const std::string saved = value.toNumString();
     TrillionNumber::setUnitType(UnitSeparatorType::English);
     value = saved;
@@ -385,5 +391,101 @@ TEST_F(TrillionNumberTest, switchingWithoutReencodingReadsTheGroupsInTheNewBase)
     const TrillionNumber value = number("1234567");
     TrillionNumber::setUnitType(UnitSeparatorType::Japanese);
     EXPECT_EQ(value.toNumString(), "102340567");
+}
+
+std::vector<int> allGroups(const TrillionNumber& value)
+{
+    return lowGroups(value, TrillionNumber::GROUP_COUNT);
+}
+
+TEST_F(TrillionNumberTest, groupsOutsideTheBaseTakeTheGroupByGroupForms)
+{
+    // Read in base 10000 and kept across a switch to base 1000: groups of 9999.
+    TrillionNumber::setUnitType(UnitSeparatorType::Japanese);
+    const TrillionNumber kept = number("99999999");
+    TrillionNumber::setUnitType(UnitSeparatorType::English);
+    std::vector<int> expected(TrillionNumber::GROUP_COUNT, 0);
+    expected[1] = 9;
+    expected[2] = 10;
+    EXPECT_EQ(allGroups(kept + 1L), expected);
+    EXPECT_EQ(allGroups(kept - number("1")), allGroups(kept - 1L));
+    EXPECT_EQ((kept - 1L).getUnitValue(0), 9998);
+    EXPECT_TRUE(kept > number("999999"));
+
+    // A signed chunk is a negative group: it compares below zero, as signed
+    // groups do, though it is a group in use.
+    const TrillionNumber negative = number("-05");
+    EXPECT_EQ(negative.getUnitValue(0), -5);
+    EXPECT_TRUE(negative < TrillionNumber());
+    EXPECT_TRUE(number("1000-05") > number("999"));
+    EXPECT_TRUE(number("1000-05") < number("1000000"));
+    EXPECT_EQ((negative + number("7")).toNumString(), "2");
+    EXPECT_EQ((number("7") - negative).toNumString(), "12");
+    EXPECT_EQ((negative - number("7")).toNumString(), "0");
+}
+
+// Random chains of every mutation, checked group for group against the plain
+// group-by-group forms: the count in use and the ceiling each value carries
+// must stay right whatever made it.
+TEST_F(TrillionNumberTest, everyMutationAgreesWithTheGroupByGroupForms)
+{
+    std::srand(20261228);
+    const auto groupsOf = [](const TrillionNumber& value)
+    {
+        TrillionGroups::Groups groups{};
+        for (int i = 0; i < TrillionNumber::GROUP_COUNT; ++i)
+            groups[static_cast<std::size_t>(i)] = value.getUnitValue(i);
+        return groups;
+    };
+    const auto randomText = []
+    {
+        std::string text;
+        const int length = std::rand() % 110;
+        for (int i = 0; i < length; ++i)
+            text += std::rand() % 40 == 0 ? '-' : static_cast<char>('0' + std::rand() % 10);
+        return text;
+    };
+    const float factors[] = {0.5f, 1.04f, 2.0f, 3.7f, -1.0f};
+    for (int round = 0; round < 3000; ++round)
+    {
+        SCOPED_TRACE(round);
+        TrillionNumber::setUnitType(round % 2 == 0 ? UnitSeparatorType::English
+                                                   : UnitSeparatorType::Japanese);
+        TrillionNumber a = number(randomText());
+        TrillionNumber b(static_cast<long>(std::rand()) * std::rand());
+        if (round % 7 == 0)
+            b = a * factors[std::rand() % 5];
+        if (round % 5 == 0)
+            TrillionNumber::setUnitType(round % 2 == 0 ? UnitSeparatorType::Japanese
+                                                       : UnitSeparatorType::English);
+        for (int step = 0; step < 6; ++step)
+        {
+            const std::int32_t base = TrillionNumber::base();
+            const TrillionGroups::Groups x = groupsOf(a);
+            const TrillionGroups::Groups y = groupsOf(b);
+            const int order = TrillionGroups::compare(x, y);
+            ASSERT_EQ(a > b, order > 0);
+            ASSERT_EQ(a <= b, order <= 0);
+            ASSERT_EQ(b<a, order> 0);
+            ASSERT_EQ(a == b, order == 0);
+            ASSERT_EQ(groupsOf(a + b), TrillionGroups::add(x, y, base));
+            ASSERT_EQ(groupsOf(a - b),
+                      order < 0 ? TrillionGroups::Groups{} : TrillionGroups::subtract(x, y, base));
+            switch (std::rand() % 4)
+            {
+            case 0:
+                a += b;
+                break;
+            case 1:
+                b -= a;
+                break;
+            case 2:
+                a -= b;
+                break;
+            default:
+                b += a;
+            }
+        }
+    }
 }
 } // namespace
