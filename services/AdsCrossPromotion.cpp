@@ -93,7 +93,7 @@ void AdsCrossPromotion::createAds(const engine::Image* image)
     engine::Node* frame = createFrame();
     if (frame == nullptr)
     {
-        engine::logTag("ads", "cross promotion skipped: its frame picture is missing");
+        engine::logTag("ads", "cross promotion skipped: its frame or close button is missing");
         return;
     }
     const engine::Director& director = engine::Director::instance();
@@ -122,15 +122,16 @@ engine::Node* AdsCrossPromotion::createFrame()
         frame->contentSize().height <= 0.0f)
         return nullptr;
     frame->setPosition(0.0f, 0.0f);
+    // The blocker swallows every tap, so a pop-up without a close button would lock the game.
     engine::ui::Button* close = engine::ui::Button::create("btn_close_off.png", "btn_close_on.png",
                                                            "", engine::TextureKind::SHEET);
-    if (close != nullptr)
-    {
-        close->setPosition(frame->contentSize().width - CLOSE_INSET_X,
-                           frame->contentSize().height - CLOSE_INSET_Y);
-        close->onClick([this](engine::ui::Widget*) { closeBtnCallback(); });
-        frame->addChild(close);
-    }
+    if (close == nullptr || close->contentSize().width <= 0.0f ||
+        close->contentSize().height <= 0.0f)
+        return nullptr;
+    close->setPosition(frame->contentSize().width - CLOSE_INSET_X,
+                       frame->contentSize().height - CLOSE_INSET_Y);
+    close->onClick([this](engine::ui::Widget*) { closeBtnCallback(); });
+    frame->addChild(close);
     return frame;
 }
 

@@ -15,8 +15,8 @@ class Image;
 // The cross-promotion pop-up: a localised frame with a close button and the promoted app's
 // picture, which opens the app's page when tapped. It asks for the picture at construction and
 // is built and shown over the running scene when the picture arrives; banners hide while it is
-// up. A picture that cannot be decoded still gives the frame and its close button; a frame
-// that cannot be made gives no pop-up at all.
+// up. A picture that cannot be decoded still gives the frame and its close button; a frame or
+// close button that cannot be made gives no pop-up at all.
 class AdsCrossPromotion final
 {
 public:

@@ -93,7 +93,9 @@ bool AdsWebView::webViewAdsShouldStartLoadWithRequest(engine::ui::WebView* view,
     // A page cannot navigate while the app is away; it starts afresh a little later.
     if (AdsManager::getInstance()->isPaused())
     {
-        scheduleReload(view, url);
+        // The refused address stands in for a page that never finished only when the slot may
+        // show it in place; any other would reach the browser later without the player's tap.
+        scheduleReload(view, AdsUrl::isAllowed(url, allowedHosts()) ? url : std::string());
         return false;
     }
     if (AdsUrl::isAllowed(url, allowedHosts()))
@@ -146,10 +148,10 @@ void AdsWebView::scheduleReload(engine::ui::WebView* view, const std::string& ur
     // was asked for instead, as a browser's reload of a failed page does.
     auto reload = [view, url]
     {
-        if (view->currentURL().empty())
-            view->load(url);
-        else
+        if (!view->currentURL().empty())
             view->reload();
+        else if (!url.empty())
+            view->load(url);
     };
     view->runAction(
         engine::Sequence::create(engine::Delay::create(AdsManager::RELOAD_DELAY_SECONDS),

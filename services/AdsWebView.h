@@ -56,8 +56,8 @@ public:
     [[nodiscard]] static std::vector<std::string> allowedHosts();
     // The zoom script that fits a page to its slot, for the view's width in design points.
     [[nodiscard]] static std::string zoomScript(float contentWidth);
-    // Runs on the view a delay of RELOAD_DELAY_SECONDS and then a reload of its page (url when
-    // no page has finished yet).
+    // Runs on the view a delay of RELOAD_DELAY_SECONDS and then a reload of its page (url, unless
+    // empty, when no page has finished yet).
     static void scheduleReload(engine::ui::WebView* view, const std::string& url);
     // A new hidden web view of an ad, tagged with its id, centred on the position.
     [[nodiscard]] static engine::ui::WebView* createView(int id, engine::Size size,

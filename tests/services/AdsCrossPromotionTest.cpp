@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/FrameCache.h"
 #include "engine/base/Color.h"
 #include "engine/jni/Jni.h"
 #include "engine/scene/Scene.h"
@@ -316,5 +317,16 @@ TEST_F(AdsCrossPromotionTest, aHugeOrMissingPictureOrFrameChangesWhatIsBuilt)
     LocaleManager::destroyInstance();
     unframed.createAds(nullptr);
     EXPECT_EQ(unframed.getLayer(), nullptr);
+
+    // Nor without a close button: a pop-up that swallows every tap and cannot be closed would
+    // lock the game.
+    _assets->writeText("localized_en.json",
+                       R"({"IMAGE_ADS_CROSS_PROMOTION_BG": "Ads/frame_en.png"})");
+    LocaleManager::destroyInstance();
+    _assets->writeManifest(R"({"version":1,"frames":{}})");
+    engine::FrameCache::instance().reset();
+    AdsCrossPromotion unclosable("", "https://page.example/");
+    unclosable.createAds(nullptr);
+    EXPECT_EQ(unclosable.getLayer(), nullptr);
 }
 } // namespace

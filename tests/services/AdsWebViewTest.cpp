@@ -152,6 +152,21 @@ TEST_F(AdsWebViewTest, whileAwayAPageMayNotNavigateAndStartsAgainLater)
     EXPECT_TRUE(_harness->openedURLs().empty());
 }
 
+TEST_F(AdsWebViewTest, aForeignAddressRefusedWhileAwayIsNeverOpenedLater)
+{
+    // A page that has not finished its first load has no page of its own to reload yet.
+    engine::ui::WebView* view =
+        AdsWebView::createView(5, engine::Size(560, 160), engine::Vec2(320, 320));
+    view->setLoadFilter(&AdsWebView::webViewAdsShouldStartLoadWithRequest);
+    _scene->addChild(view);
+    _manager->pause();
+    EXPECT_FALSE(AdsWebView::webViewAdsShouldStartLoadWithRequest(view, "https://other.example/"));
+    _manager->resume();
+    _harness->stepSeconds(AdsManager::RELOAD_DELAY_SECONDS + 0.1f);
+    EXPECT_TRUE(_harness->openedURLs().empty());
+    EXPECT_EQ(view->loadCount(), 0);
+}
+
 TEST_F(AdsWebViewTest, aFailedPageOfTheAdHostIsHiddenAndRetriedEvery30Seconds)
 {
     // The ad host with nothing listening: every load fails in transport.
