@@ -9,6 +9,7 @@
 #include "core/StoredValueText.h"
 #include "engine/base/Format.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/LeaderboardPluginStandIn.h"
 
 DataManager* DataManager::_instance = nullptr;
 
@@ -25,7 +26,7 @@ constexpr bool isStoreKeyText(std::string_view key)
         return false;
     for (char c : key)
     {
-        if (c < '!' || c > '~')
+        if (c < ' ' || c > '~')
             return false;
     }
     return true;
@@ -38,8 +39,15 @@ const char* const CLOUD_SAVE_NAME = "TestCloud";
 DataManager* DataManager::getInstance()
 {
     // Lives for the process: the localisation manager creates it at start-up.
-    if (_instance == nullptr)
-        _instance = new DataManager(engine::KeyValueStore::instance(), std::string(STORE_KEY));
+    if (_instance != nullptr)
+        return _instance;
+    _instance = new DataManager(engine::KeyValueStore::instance(), std::string(STORE_KEY));
+    _instance->setCloudSaver(
+        [](const std::string& name, const std::string& bytes)
+        {
+            engine::LeaderboardPluginStandIn::instance().saveGameData(
+                name, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        });
     return _instance;
 }
 
@@ -125,7 +133,7 @@ void DataManager::saveDataLocal(const std::string& key, const std::string& value
     const std::string stored =
         enc ? DataEncryptor::getInstance()->encrypt(value, _storeKey) : value;
     _store.setString(key, stored);
-    // Saves are rare and small; each one is made durable before play goes on.
+    // Saves are small and frequent; each one is made durable before play goes on.
     _store.flush();
 }
 

@@ -119,6 +119,25 @@ TEST(DataEncryptor, undecodableTextsGiveTheEmptyText)
     }
 }
 
+TEST(DataEncryptor, decryptReadsBase64Leniently)
+{
+    // "5" under the store key is f4U43YLnnDs=. The decoder skips characters
+    // outside the alphabet, needs no padding, stops at the first "=" and at the
+    // first zero byte.
+    const std::pair<std::string, std::string> cases[] = {
+        {"f4U43YLnnDs", "5"},
+        {"f4U4\n3YLn nDs=", "5"},
+        {"f4U43YLnnDs=garbage", "5"},
+        {"f4U4=3YLnnDs", ""},
+        {std::string("f4U43YLn\0nDs=", 13), ""},
+    };
+    for (const auto& [text, plain] : cases)
+    {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(cipher().decrypt(text, STORE_KEY), plain);
+    }
+}
+
 TEST(DataEncryptor, anotherKeyDoesNotDecipher)
 {
     for (const CipherVector& v : VECTORS)

@@ -12,6 +12,7 @@
 #include "core/DataEncryptor.h"
 #include "engine/base/Log.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/LeaderboardPluginStandIn.h"
 
 namespace
 {
@@ -280,5 +281,21 @@ TEST(DataManager, isOneProcessWideInstance)
 {
     EXPECT_NE(DataManager::getInstance(), nullptr);
     EXPECT_EQ(DataManager::getInstance(), DataManager::getInstance());
+}
+
+TEST(DataManager, processWideCloudModeHandsTheDocumentToTheLeaderboardPlugIn)
+{
+    engine::LeaderboardPluginStandIn& plugin = engine::LeaderboardPluginStandIn::instance();
+    plugin.reset();
+    DataManager& store = *DataManager::getInstance();
+    store.setStorageMode(StorageMode::Cloud);
+    store.onLoadGameData(R"({"COINS": "1"})");
+    store.saveData("COINS", 5, true);
+    store.setStorageMode(StorageMode::Local);
+
+    const std::string json = R"({"COINS":"5"})";
+    EXPECT_EQ(plugin.savedGameData("TestCloud"),
+              std::vector<unsigned char>(json.begin(), json.end()));
+    plugin.reset();
 }
 } // namespace

@@ -67,6 +67,34 @@ TEST(Hashids, defaultAlphabetMatchesTheReference)
     EXPECT_EQ(padded.encode(first.begin(), first.end()), "gB0NV05e");
 }
 
+TEST(Hashids, longMinimumsAndTinyAlphabetsFollowTheAlgorithm)
+{
+    struct Case
+    {
+        std::string _salt;
+        unsigned int _minLength;
+        std::string _alphabet;
+        Numbers _numbers;
+        std::string _hash;
+    };
+    // Worked out independently from the algorithm. The long minimums wrap the
+    // alphabet around the output several times; an alphabet of two characters
+    // outside the separators takes its guard from the separators instead.
+    const Case cases[] = {
+        {"salt", 30, DIGITS_AND_CAPITALS, {1, 2, 3}, "ZRYM4N5GK8A9L2SMI67EJBXLVO26DP"},
+        {"Plum+ridge/Q", 25, DIGITS_AND_CAPITALS, {123456789}, "YWR23GZQE9A69RGWDXK68OAB9"},
+        {"this is my salt", 20, hashidsxx::Hashids::DEFAULT_ALPHABET, {5}, "4vB2D6MZ0rDdozOryjYV"},
+        {"salt", 8, "cfhistuCFHISTUAB", {1, 2, 3}, "BBuABUBB"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c._hash);
+        const hashidsxx::Hashids hashids(c._salt, c._minLength, c._alphabet);
+        EXPECT_EQ(hashids.encode(c._numbers.begin(), c._numbers.end()), c._hash);
+        EXPECT_EQ(hashids.decode(c._hash), c._numbers);
+    }
+}
+
 TEST(Hashids, hexTextsGoInChunksOfTwelveDigits)
 {
     struct HexVector
