@@ -462,6 +462,8 @@ TEST_F(GameTest, birthFloorIsCappedBelowTheTopOfAChosenTower)
         {30, 7, 261},
         // No tower chosen (after an escape or a clear): nothing to cap against.
         {6, -1, 61},
+        // Nor is there past the last tower.
+        {6, 8, 61},
     };
     for (auto [level, tower, expected] : cases)
     {

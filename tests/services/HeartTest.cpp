@@ -346,6 +346,31 @@ TEST_F(HeartServerTest, aFirstBadReplyNeverBecomesTheReference)
     EXPECT_FALSE(DataManager::getInstance()->loadData("HM_HAS_DT_RECORD", true, true));
 }
 
+TEST_F(HeartServerTest, aComparisonAskedDirectlyIsSentButCorrectsNothingUntilAllowed)
+{
+    serverTimeIs(START - 5000);
+    Heart heart;
+    heart.init(5, PERIOD);
+    ASSERT_TRUE(heart.removeHeart(1)); // the clock starts at START
+    heart.manager().updateCurrentTimeFromServer();
+    EXPECT_EQ(heart.manager().getStatus(), HeartManager::WAITING);
+    ASSERT_TRUE(deliverAllReplies(_harness));
+    EXPECT_EQ(_server.requests().size(), 1u);
+    EXPECT_EQ(stored("HM_DIFF_TIME"), "5000");
+
+    // The device clock moves 600 s forward; the next reply measures it.
+    _now = START + 600;
+    serverTimeIs(START - 5000);
+    heart.manager().updateCurrentTimeFromServer();
+    ASSERT_TRUE(deliverAllReplies(_harness));
+    EXPECT_EQ(heart.manager().getCheatTime(), 600);
+    // Without the comparison allowed the drift is not taken off.
+    EXPECT_EQ(heart.getTimerCountToNextHeart(), PERIOD - 600);
+    heart.setCanGetServerTime(true);
+    ASSERT_TRUE(deliverAllReplies(_harness));
+    EXPECT_EQ(heart.getTimerCountToNextHeart(), PERIOD);
+}
+
 TEST_F(HeartServerTest, neverSendsTheCredentialsOverPlainHttp)
 {
     engine::testing::LoopbackServer plain({false});

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/LanguageCode.h"
+#include "core/LocaleManager.h"
 #include "engine/base/Base64.h"
 #include "engine/base/GameThread.h"
 #include "engine/jni/Jni.h"
@@ -60,6 +62,7 @@ protected:
         // A fresh client for the next test: the object is reference counted.
         _orbel->release();
         AdsManager::destroyInstance();
+        LocaleManager::destroyInstance();
         ServiceSettings::getInstance().restoreDefaults();
         JavaSideStandIn::reset();
     }
@@ -133,15 +136,21 @@ TEST_F(ORBELTest, theLanguageIsTheDevicesNotThePlayers)
     {
         const char* _language;
         const char* _country;
+        int _chosen; // the player's choice in the game
         const char* _sent;
     };
-    constexpr Case cases[] = {
-        {"ja", "JP", "ja"}, {"en", "US", "en"}, {"zh", "CN", "en"}, {"fr", "FR", "en"}};
+    constexpr Case cases[] = {{"ja", "JP", LanguageCode::ENGLISH, "ja"},
+                              {"en", "US", LanguageCode::JAPANESE, "en"},
+                              {"zh", "CN", LanguageCode::JAPANESE, "en"},
+                              {"fr", "FR", LanguageCode::JAPANESE, "en"}};
     TestApplication application;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c._language);
         engine::Application::setDeviceLocale(c._language, c._country);
+        LocaleManager::destroyInstance();
+        LocaleManager::getInstance()->setLanguage(c._chosen);
+        ASSERT_EQ(LocaleManager::getInstance()->getLanguage(), c._chosen);
         logInAndWait();
         EXPECT_NE(lastBody().find(std::string("&lang=") + c._sent + "&"), std::string::npos)
             << lastBody();
