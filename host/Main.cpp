@@ -22,7 +22,7 @@ constexpr const char* TAG = "host";
 constexpr double TIME_EPSILON_SECONDS = 1e-6;
 // Server addresses, credentials and ad ids that override the built-in
 // settings, read from the data folder when present.
-constexpr const char* SERVICE_SETTINGS_FILE = "services.json";
+constexpr const char* SERVICE_SETTINGS_FILE = "services.conf";
 
 void configureEngine(const HostOptions& options)
 {
