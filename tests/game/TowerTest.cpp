@@ -260,3 +260,51 @@ TEST_F(TowerTest, stoppedBattleDoesNothing)
     stepSeconds(5.0f);
     EXPECT_TRUE(_tower->_soldiers.empty());
 }
+
+TEST_F(TowerTest, reachingTheLastTenthAndTheBossFloorStartsTheirMusicOnce)
+{
+    _game->_currTopFloor = 43;
+    buildTower(0);
+    ASSERT_FALSE(_tower->_nearTopBgmOn);
+    clearTopFloor(); // floor 44, below (int)(0.9 x 50)
+    EXPECT_FALSE(_tower->_nearTopBgmOn);
+    EXPECT_TRUE(AudioManager::getInstance()->bgmPath().empty());
+    clearTopFloor(); // floor 45
+    EXPECT_TRUE(_tower->_nearTopBgmOn);
+    EXPECT_EQ(AudioManager::getInstance()->bgmPath(), "sounds/NSC-SC-8918.mp3");
+    AudioManager::getInstance()->stopAll();
+    clearTopFloor(); // floor 46: the near-top music is not started again
+    EXPECT_TRUE(AudioManager::getInstance()->bgmPath().empty());
+    while (_game->_currTopFloor < 49)
+        clearTopFloor();
+    EXPECT_FALSE(_tower->_bossBgmOn);
+    clearTopFloor(); // floor 50
+    EXPECT_TRUE(_tower->_bossBgmOn);
+    EXPECT_EQ(AudioManager::getInstance()->bgmPath(), "sounds/NSF-444-24.mp3");
+}
+
+TEST_F(TowerTest, theThirdSummonSendsSoldiersToTheTopFloor)
+{
+    _game->_currTopFloor = 8;
+    _game->_soldierLevels[0] = 1;
+    _game->updateGameValue();
+    _game->_birthFloor = 3;
+    // (3 x 21 + 37) = 100: every draw is below it.
+    _game->_summonLevels[2] = 21;
+    buildTower(0);
+    struct Case
+    {
+        float _summonSeconds;
+        int _floor;
+    };
+    constexpr Case cases[] = {{1000.0f, 8}, {0.0f, 3}};
+    for (const Case& c : cases)
+    {
+        _game->_summonActiveTimes[2] = c._summonSeconds;
+        _tower->_soldierTimers[0] = 1000.0f; // due this frame
+        stepSeconds(FRAME);
+        ASSERT_FALSE(_tower->_soldiers.empty());
+        EXPECT_EQ(_tower->_soldiers.back()->_floor, c._floor);
+        EXPECT_EQ(_tower->_soldierTimers[0], 0.0f);
+    }
+}
