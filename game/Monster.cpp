@@ -214,6 +214,9 @@ void Monster::setImg(int floor)
                   std::rand() % CAMPAIGN_CHANCE_IN == 0;
     if (_isCampaign)
     {
+        // An event monster pays and sounds as itself, never as the coin monster
+        // the previous roll may have made of this floor's guardian.
+        _isCoin = false;
         setCampaignImg();
         return;
     }

@@ -80,6 +80,38 @@ TEST_F(MonsterTest, noCoinMonsterOnTheFirstTenFloors)
     EXPECT_EQ(coin->getCoinDrop(), coin->_coinDrop * 3.0f);
 }
 
+TEST_F(MonsterTest, anEventMonsterIsNeverAlsoACoinMonster)
+{
+    // Every roll makes a coin monster while no campaign runs; once campaign 0 runs,
+    // an event monster drawn in its place must not keep the coin flag of the
+    // picture before it, or it would pay three times and sound like a coin monster.
+    struct CampaignRunning final : GameServices
+    {
+        [[nodiscard]] bool hasEventCampaign() const override
+        {
+            return true;
+        }
+        [[nodiscard]] bool isEventCampaignAvailable() const override
+        {
+            return true;
+        }
+    } campaign;
+    _game->_magicLevels[4] = 500;
+    Monster* monster = Monster::create(20, 0, 0, false);
+    ASSERT_TRUE(monster->_isCoin);
+    Game::setServices(&campaign);
+    bool sawEvent = false;
+    for (int roll = 0; roll < 5000 && !sawEvent; ++roll)
+    {
+        monster->setImg(20);
+        sawEvent = monster->_isCampaign;
+    }
+    Game::setServices(nullptr);
+    ASSERT_TRUE(sawEvent);
+    EXPECT_FALSE(monster->_isCoin);
+    EXPECT_EQ(monster->getCoinDrop(), monster->_coinDrop);
+}
+
 TEST_F(MonsterTest, bossWaitsAtOneHitPoint)
 {
     Monster* boss = Monster::create(50, 0, 0, false);
