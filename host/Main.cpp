@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/assets/Files.h"
+#include "engine/base/GameThread.h"
 #include "engine/base/Log.h"
 #include "engine/jni/Jni.h"
 #include "engine/platform/Application.h"
@@ -94,6 +95,9 @@ int main(int argc, char** argv)
         std::fputs(hostUsage(), stdout);
         return 0;
     }
+    // The main thread is the game thread; bind it before any Java thread can
+    // post a native to the queue.
+    engine::GameThread::bindToCurrentThread();
     configureEngine(*options);
     loadServiceSettings();
     startJava(*options);
