@@ -184,7 +184,8 @@ void deliverOnGameThread(std::function<void()> event)
 }
 
 // The registration's outcome is not the game's concern: a Java side without the natives
-// simply never reaches the callbacks. Its exception is still cleared, so later calls work.
+// simply never reaches the callbacks. Its exception is still cleared, so later calls work; a
+// missing class is an app without the Java side, which is no error and is not logged.
 void registerNatives(const JNINativeMethod* natives, jint count)
 {
     JNIEnv* jniEnv = engine::jni::env();
@@ -193,7 +194,7 @@ void registerNatives(const JNINativeMethod* natives, jint count)
     jclass bridgeClass = jniEnv->FindClass(BRIDGE_CLASS);
     if (!bridgeClass)
     {
-        engine::jni::checkException();
+        jniEnv->ExceptionClear();
         return;
     }
     jniEnv->RegisterNatives(bridgeClass, natives, count);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/base/GameThread.h"
+#include "engine/base/Log.h"
 #include "engine/jni/Jni.h"
 #include "tests/core/bridge/BridgeOperationTable.h"
 
@@ -32,6 +36,11 @@ protected:
         engine::GameThread::bindToCurrentThread();
         ASSERT_TRUE(jni::startVM({GAME_TEST_JAVA_BARE, {}, {}}));
     }
+
+    void TearDown() override
+    {
+        engine::setLogSink({});
+    }
 };
 
 TEST_F(CommonFunctionBareClassTest, everyOperationAnswersItsDefaultWhenTheMethodIsMissing)
@@ -40,12 +49,16 @@ TEST_F(CommonFunctionBareClassTest, everyOperationAnswersItsDefaultWhenTheMethod
     jobject instance = bridge->getJavaInstance();
     ASSERT_NE(instance, nullptr);
     jni::env()->DeleteLocalRef(instance);
+    std::vector<std::string> lines;
+    engine::setLogSink([&](std::string_view, std::string_view line) { lines.emplace_back(line); });
     for (const auto& operation : bridge_table::OPERATIONS)
     {
         SCOPED_TRACE(operation._expectedCall);
         EXPECT_EQ(operation._invoke(*bridge), operation._default);
         EXPECT_FALSE(jni::env()->ExceptionCheck());
     }
+    // A missing method is an older Java side, not an error to report.
+    EXPECT_EQ(lines, std::vector<std::string>{});
 }
 
 TEST_F(CommonFunctionBareClassTest, registeringNativesTheClassLacksLeavesNoExceptionPending)
