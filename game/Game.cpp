@@ -560,6 +560,9 @@ Game* Game::getInstance()
 
 void Game::destroyInstance()
 {
+    // The plug-ins outlive the object and must not call back into it.
+    if (_instance)
+        _instance->_plugins->releasePlugins();
     _instance.reset();
 }
 
@@ -714,10 +717,10 @@ void Game::onCommonCallback(const std::string& key, const std::string& value)
     }
     if (game->_gameCenterListener && key.find("GameCenter_Rank") != std::string::npos)
     {
+        // Extraction leaves 0 for no number and the nearest int for one beyond int.
         std::istringstream in(value);
         int rank = 0;
-        if (!(in >> rank))
-            rank = 0;
+        in >> rank;
         game->_gameCenterListener->onGameCenterRank(key, rank);
         return;
     }

@@ -2,6 +2,9 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/platform/LeaderboardPlugin.h"
 #include "engine/platform/ReviewPlugin.h"
 #include "game/Game.h"
@@ -14,6 +17,13 @@ namespace
 constexpr int RANK_SPAN = 2;
 constexpr int RANK_COLLECTION = 2;
 constexpr int RANK_COUNT = 1;
+
+// The plug-in's numbers may lie beyond int; those take the nearest int.
+int truncatedToInt(double value)
+{
+    return static_cast<int>(std::clamp(value, static_cast<double>(std::numeric_limits<int>::min()),
+                                       static_cast<double>(std::numeric_limits<int>::max())));
+}
 } // namespace
 
 PluginRelay::PluginRelay(Game& game, engine::ReviewPlugin& review,
@@ -28,6 +38,12 @@ void PluginRelay::initPlugins()
     _review.setListener(this);
     _leaderboard.init();
     _leaderboard.setListener(this);
+}
+
+void PluginRelay::releasePlugins()
+{
+    _review.setListener(nullptr);
+    _leaderboard.setListener(nullptr);
 }
 
 void PluginRelay::signInGameCenter()
@@ -61,6 +77,11 @@ void PluginRelay::submitScore(const std::string& board, std::int64_t score)
     _leaderboard.submitScore(board, score);
 }
 
+void PluginRelay::postLeaderboardScore(const std::string& board, std::int64_t score)
+{
+    submitScore(board, score);
+}
+
 void PluginRelay::retrieveScore(const std::string& board, int span, int collection)
 {
     if (!_leaderboard.isSignedIn())
@@ -69,6 +90,11 @@ void PluginRelay::retrieveScore(const std::string& board, int span, int collecti
         return;
     }
     _leaderboard.requestScore(board, span, collection);
+}
+
+void PluginRelay::getLeaderboardScore(const std::string& board, int span, int collection)
+{
+    retrieveScore(board, span, collection);
 }
 
 void PluginRelay::showLeaderboard(const std::string& board, bool all)
@@ -104,6 +130,11 @@ void PluginRelay::showAchievements()
 void PluginRelay::retrieveRanking(const std::string& board)
 {
     _leaderboard.requestPlayerCenteredScores(board, RANK_SPAN, RANK_COLLECTION, RANK_COUNT);
+}
+
+void PluginRelay::getLeaderboardRanking(const std::string& board)
+{
+    retrieveRanking(board);
 }
 
 void PluginRelay::showReview(bool force)
@@ -164,7 +195,7 @@ void PluginRelay::onPlayerCenteredScores(const std::string& board, int, int,
     const rapidjson::Value& entry = document[0];
     if (!entry.IsObject() || !entry.HasMember("rank") || !entry["rank"].IsNumber())
         return;
-    const int rank = static_cast<int>(entry["rank"].GetDouble());
+    const int rank = truncatedToInt(entry["rank"].GetDouble());
     if (_game._gameCenterListener)
         _game._gameCenterListener->onGameCenterRank("GameCenter_Rank_" + board, rank);
 }
@@ -179,7 +210,7 @@ void PluginRelay::onIncrementalAchievementStep(const std::string& name, double s
 {
     if (_game._gameCenterListener)
         _game._gameCenterListener->onGameCenterIncrementalAchievementStep(name,
-                                                                          static_cast<int>(steps));
+                                                                          truncatedToInt(steps));
 }
 
 void PluginRelay::onAchievementUnlocked(const std::string& name, bool newlyUnlocked)

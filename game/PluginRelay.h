@@ -27,6 +27,8 @@ public:
 
     // Initialises both plug-ins with this relay as their listener.
     void initPlugins();
+    // Leaves both plug-ins without a listener, before the relay goes.
+    void releasePlugins();
 
     void signInGameCenter();
     void signOutGameCenter();
@@ -34,12 +36,15 @@ public:
     [[nodiscard]] std::string getGameCenterAccountId() const;
     [[nodiscard]] std::string getGameCenterAccountInfo(const std::string& field) const;
     void submitScore(const std::string& board, std::int64_t score);
+    void postLeaderboardScore(const std::string& board, std::int64_t score);
     void retrieveScore(const std::string& board, int span, int collection);
+    void getLeaderboardScore(const std::string& board, int span, int collection);
     void showLeaderboard(const std::string& board, bool all);
     void unlockAchievement(const std::string& name);
     void incrementAchievement(const std::string& name, int steps);
     void showAchievements();
     void retrieveRanking(const std::string& board);
+    void getLeaderboardRanking(const std::string& board);
     void showReview(bool force);
     void showSignificantEventReview(bool canPromptNow);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "core/DataManager.h"
 #include "core/LocaleManager.h"
 #include "core/TrillionNumber.h"
+#include "engine/base/GameThread.h"
 #include "engine/base/WallClock.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/KeyValueStore.h"
@@ -471,4 +475,121 @@ TEST_F(GameStartupTest, reviewMarksTheLeaveAndTellsTheReceiver)
     _services._calls.clear();
     game->review();
     EXPECT_EQ(_services._calls, std::vector<std::string>{"mayPause()"});
+}
+
+TEST_F(GameStartupTest, ranksOutsideTheIntRangeAreClamped)
+{
+    Game* game = Game::getInstance();
+    Receivers receivers;
+    game->setGameCenterListener(&receivers);
+    const std::string most = std::to_string(INT_MAX);
+    const std::string least = std::to_string(INT_MIN);
+    struct Case
+    {
+        const char* _reply;
+        std::string _rank;
+    };
+    const Case replies[] = {
+        {R"([{"rank": 3.0}])", "3"},
+        {R"([{"rank": 1e10}])", most},
+        {R"([{"rank": -1e10}])", least},
+        {R"([{"rank": 5000000000}])", most},
+        {R"([{"rank": 18446744073709551615}])", most},
+    };
+    for (const Case& c : replies)
+    {
+        SCOPED_TRACE(c._reply);
+        receivers._heard.clear();
+        game->plugins().onPlayerCenteredScores("best", 2, 2, c._reply);
+        EXPECT_EQ(receivers._heard,
+                  std::vector<std::string>{"rank GameCenter_Rank_best=" + c._rank});
+    }
+    const Case callbacks[] = {
+        {"99999999999", most},
+        {"-99999999999", least},
+    };
+    for (const Case& c : callbacks)
+    {
+        SCOPED_TRACE(c._reply);
+        receivers._heard.clear();
+        Game::onCommonCallback("GameCenter_Rank_best", c._reply);
+        EXPECT_EQ(receivers._heard,
+                  std::vector<std::string>{"rank GameCenter_Rank_best=" + c._rank});
+    }
+    receivers._heard.clear();
+    game->plugins().onIncrementalAchievementStep("climb", 1e12);
+    EXPECT_EQ(receivers._heard, std::vector<std::string>{"step climb=" + most});
+    game->setGameCenterListener(nullptr);
+}
+
+TEST_F(GameStartupTest, destroyedGameNoLongerListensToThePlugins)
+{
+    engine::ReviewPluginStandIn& review = engine::ReviewPluginStandIn::instance();
+    engine::LeaderboardPluginStandIn& leaderboard = engine::LeaderboardPluginStandIn::instance();
+    review.reset();
+    leaderboard.reset();
+    Game::getInstance();
+    review.fire([](engine::ReviewPluginListener& listener) { listener.onRate(); });
+    leaderboard.fire([](engine::LeaderboardPluginListener& listener)
+                     { listener.onConnectionStatusChanged(1); });
+    Game::destroyInstance();
+    EXPECT_EQ(review.calls().back(), "setListener(null)");
+    EXPECT_EQ(leaderboard.calls().back(), "setListener(null)");
+    // The events queued before the destruction find no listener.
+    engine::GameThread::runPending();
+}
+
+TEST_F(GameStartupTest, leaderboardAliasesMakeTheSameCalls)
+{
+    engine::LeaderboardPluginStandIn& leaderboard = engine::LeaderboardPluginStandIn::instance();
+    PluginRelay& relay = Game::getInstance()->plugins();
+    leaderboard.setSignedIn(true);
+    const auto callsOf = [&leaderboard](const std::function<void()>& call)
+    {
+        const std::size_t before = leaderboard.calls().size();
+        call();
+        return std::vector<std::string>(leaderboard.calls().begin() +
+                                            static_cast<std::ptrdiff_t>(before),
+                                        leaderboard.calls().end());
+    };
+    EXPECT_EQ(callsOf([&] { relay.postLeaderboardScore("best", 42); }),
+              callsOf([&] { relay.submitScore("best", 42); }));
+    EXPECT_EQ(callsOf([&] { relay.getLeaderboardScore("best", 1, 0); }),
+              callsOf([&] { relay.retrieveScore("best", 1, 0); }));
+    EXPECT_EQ(callsOf([&] { relay.getLeaderboardRanking("best"); }),
+              callsOf([&] { relay.retrieveRanking("best"); }));
+    leaderboard.reset();
+}
+
+TEST_F(GameStartupTest, rightAlignedDigitGroupsEndAtTheTail)
+{
+    const Game* game = Game::getInstance();
+    engine::Label* labels[3];
+    engine::Sprite* units[3];
+    for (int i = 0; i < 3; ++i)
+    {
+        labels[i] = engine::Label::createSystem("", "", 20);
+        units[i] = engine::Sprite::create();
+        units[i]->setContentSize(engine::Size(20.0f, 10.0f));
+    }
+    units[2]->setPosition(7.0f, 8.0f);
+    engine::Sprite* tail = engine::Sprite::create();
+    tail->setContentSize(engine::Size(30.0f, 10.0f));
+    tail->setPosition(600.0f, 40.0f);
+    game->setTrillionImg(labels, units, "unit", 3, TrillionNumber(1234567L), false, tail);
+
+    // Each element sits left of the one after it, by that one's width.
+    const auto leftOf = [](const engine::Node* after)
+    { return after->positionX() - after->contentSize().width; };
+    EXPECT_FALSE(units[2]->isVisible());
+    EXPECT_EQ(units[2]->positionX(), 7.0f);
+    EXPECT_EQ(labels[2]->positionX(), leftOf(tail));
+    EXPECT_EQ(units[1]->positionX(), leftOf(labels[2]));
+    EXPECT_EQ(labels[1]->positionX(), leftOf(units[1]));
+    EXPECT_EQ(units[0]->positionX(), leftOf(labels[1]));
+    EXPECT_EQ(labels[0]->positionX(), leftOf(units[0]));
+    for (const engine::Node* node :
+         {static_cast<engine::Node*>(labels[0]), static_cast<engine::Node*>(units[0]),
+          static_cast<engine::Node*>(labels[2])})
+        EXPECT_EQ(node->positionY(), 40.0f);
 }
