@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -486,6 +490,126 @@ TEST_F(TrillionNumberTest, everyMutationAgreesWithTheGroupByGroupForms)
                 b += a;
             }
         }
+    }
+}
+// The fast forms (whole-chunk text reading, hand-written digits, the product
+// that stops once the carry is spent) against the plain definitions: atol on
+// each chunk, printf on each group, and every group's product in turn.
+TEST_F(TrillionNumberTest, textAndProductsMatchTheirPlainDefinitions)
+{
+    using Groups = TrillionGroups::Groups;
+    const auto groupsOf = [](const TrillionNumber& value)
+    {
+        Groups groups{};
+        for (int i = 0; i < TrillionNumber::GROUP_COUNT; ++i)
+            groups[static_cast<std::size_t>(i)] = value.getUnitValue(i);
+        return groups;
+    };
+    const auto plainRead = [](const std::string& text, int width)
+    {
+        Groups groups{};
+        const long length = static_cast<long>(text.size());
+        for (int i = 0; i < TrillionNumber::GROUP_COUNT && length - width * i > 0; ++i)
+        {
+            const long begin = std::max(0L, length - width * (i + 1));
+            const long count = width + std::min(0L, length - width * (i + 1));
+            const std::string chunk =
+                text.substr(static_cast<std::size_t>(begin), static_cast<std::size_t>(count));
+            groups[static_cast<std::size_t>(i)] =
+                static_cast<std::int32_t>(std::atol(chunk.c_str()));
+        }
+        return groups;
+    };
+    const auto plainText = [](const Groups& groups, int width)
+    {
+        int top = TrillionNumber::GROUP_COUNT - 1;
+        while (top >= 0 && groups[static_cast<std::size_t>(top)] <= 0)
+            --top;
+        if (top < 0)
+            return std::string("0");
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", groups[static_cast<std::size_t>(top)]);
+        std::string decimal = text;
+        for (int i = top - 1; i >= 0; --i)
+        {
+            std::snprintf(text, sizeof text, "%0*d", width, groups[static_cast<std::size_t>(i)]);
+            decimal += text;
+        }
+        return decimal;
+    };
+    const auto truncated = [](float value)
+    {
+        if (std::isnan(value))
+            return 0;
+        if (value >= 2147483648.0f)
+            return std::numeric_limits<std::int32_t>::max();
+        if (value <= -2147483648.0f)
+            return std::numeric_limits<std::int32_t>::min();
+        return static_cast<std::int32_t>(value);
+    };
+    const auto plainProduct = [&](const Groups& groups, float factor, std::int32_t base)
+    {
+        const auto wrapped = [](std::int64_t value)
+        { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); };
+        Groups product{};
+        std::int32_t carry = 0;
+        for (std::size_t i = 0; i < groups.size(); ++i)
+        {
+            std::int64_t t =
+                std::int64_t{carry} + truncated(static_cast<float>(groups[i]) * factor);
+            if (i + 1 < groups.size())
+            {
+                const float scaled =
+                    static_cast<float>(wrapped(std::int64_t{base} * groups[i + 1]));
+                const std::int64_t part =
+                    std::int64_t{truncated(scaled * factor)} -
+                    std::int64_t{base} * truncated(static_cast<float>(groups[i + 1]) * factor);
+                t += std::clamp<std::int64_t>(part, 0, base - 1);
+            }
+            const std::int32_t t32 = wrapped(t);
+            product[i] = t32 % base;
+            carry = t32 / base;
+        }
+        return product;
+    };
+    const auto randomText = []
+    {
+        // Runs of nines, sparse ones, or any digits; now and then a blank,
+        // a sign or a stray byte.
+        const int kind = std::rand() % 3;
+        std::string text;
+        const int length = std::rand() % 140;
+        for (int i = 0; i < length; ++i)
+        {
+            const int r = std::rand() % 100;
+            const char digit = kind == 0   ? '9'
+                               : kind == 1 ? (r < 10 ? '1' : '0')
+                                           : static_cast<char>('0' + std::rand() % 10);
+            text += r < 2 ? ' ' : r == 2 ? '-' : r == 3 ? 'x' : digit;
+        }
+        return text;
+    };
+    const float factors[] = {0.5f, 1.04f, 1.5f, 2.0f, 3.7f, 0.0f, -1.0f, 1e-3f, 123.456f, 1e6f};
+    std::srand(20261229);
+    for (int round = 0; round < 20000; ++round)
+    {
+        const auto type = round % 2 == 0 ? UnitSeparatorType::English : UnitSeparatorType::Japanese;
+        const int width = type == UnitSeparatorType::English ? 3 : 4;
+        TrillionNumber::setUnitType(type);
+        const std::string text = randomText();
+        SCOPED_TRACE(text);
+        const TrillionNumber value = number(text);
+        const Groups groups = plainRead(text, width);
+        ASSERT_EQ(groupsOf(value), groups);
+        ASSERT_EQ(value.toNumString(), plainText(groups, width));
+        const float factor = factors[std::rand() % 10];
+        const Groups product = plainProduct(groups, factor, TrillionNumber::base());
+        ASSERT_EQ(groupsOf(value * factor), product) << factor;
+        // The product's count in use and ceiling must be right for what follows.
+        const TrillionNumber scaled = value * factor;
+        ASSERT_EQ(groupsOf(scaled + value),
+                  TrillionGroups::add(product, groups, TrillionNumber::base()));
+        ASSERT_EQ(scaled < value, TrillionGroups::compare(product, groups) < 0);
     }
 }
 } // namespace
