@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -168,17 +169,26 @@ void trillionMultiplyByFloat(benchmark::State& state)
         benchmark::DoNotOptimize(product);
     }
 }
+
+// The value sizes every operation runs at. On a shared machine the slowest
+// repetitions mostly measure the neighbours, so the fastest is reported too.
+void sizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1)->Arg(10)->Arg(31)->ComputeStatistics(
+        "min", [](const std::vector<double>& times)
+        { return *std::min_element(times.begin(), times.end()); });
+}
 } // namespace
 
-BENCHMARK_CAPTURE(trillion, add, trillionAdd)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK_CAPTURE(gmp, add, gmpAdd)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK_CAPTURE(trillion, subtract, trillionSubtract)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK_CAPTURE(gmp, subtract, gmpSubtract)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK_CAPTURE(trillion, compare, trillionGreater)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK_CAPTURE(gmp, compare, gmpCompare)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK(trillionParse)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK(gmpParse)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK(trillionToText)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK(gmpToText)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK(trillionToUnitString)->Arg(1)->Arg(10)->Arg(31);
-BENCHMARK(trillionMultiplyByFloat)->Arg(1)->Arg(10)->Arg(31);
+BENCHMARK_CAPTURE(trillion, add, trillionAdd)->Apply(sizes);
+BENCHMARK_CAPTURE(gmp, add, gmpAdd)->Apply(sizes);
+BENCHMARK_CAPTURE(trillion, subtract, trillionSubtract)->Apply(sizes);
+BENCHMARK_CAPTURE(gmp, subtract, gmpSubtract)->Apply(sizes);
+BENCHMARK_CAPTURE(trillion, compare, trillionGreater)->Apply(sizes);
+BENCHMARK_CAPTURE(gmp, compare, gmpCompare)->Apply(sizes);
+BENCHMARK(trillionParse)->Apply(sizes);
+BENCHMARK(gmpParse)->Apply(sizes);
+BENCHMARK(trillionToText)->Apply(sizes);
+BENCHMARK(gmpToText)->Apply(sizes);
+BENCHMARK(trillionToUnitString)->Apply(sizes);
+BENCHMARK(trillionMultiplyByFloat)->Apply(sizes);

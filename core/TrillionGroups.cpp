@@ -7,6 +7,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__)
+#include <cpuid.h>
 #include <immintrin.h>
 #endif
 
@@ -386,8 +387,11 @@ int subtractNarrow(const TrillionGroups::Groups& a, const TrillionGroups::Groups
 // eight groups a register in four registers, without narrowing. Answers -1
 // where a carry runs on, as addNarrow does.
 constexpr int WIDE_LANES = 8;
+// Every processor with these registers also counts leading zeros in one step.
+#define WIDE_TARGET "avx2,lzcnt,bmi"
 
-__attribute__((target("avx2"))) __m256i loadWide(const TrillionGroups::Groups& groups, int vector)
+__attribute__((target(WIDE_TARGET))) __m256i loadWide(const TrillionGroups::Groups& groups,
+                                                      int vector)
 {
     return _mm256_loadu_si256(
         reinterpret_cast<const __m256i*>(groups.data() + vector * WIDE_LANES));
@@ -395,8 +399,8 @@ __attribute__((target("avx2"))) __m256i loadWide(const TrillionGroups::Groups& g
 
 // The first Count registers of groups, zero above them.
 template <int Count>
-__attribute__((target("avx2"))) void storeWide(TrillionGroups::Groups& groups,
-                                               const __m256i (&registers)[Count])
+__attribute__((target(WIDE_TARGET))) void storeWide(TrillionGroups::Groups& groups,
+                                                    const __m256i (&registers)[Count])
 {
 #pragma GCC unroll 4
     for (int v = 0; v < TRILLION_GROUP_COUNT / WIDE_LANES; ++v)
@@ -406,7 +410,7 @@ __attribute__((target("avx2"))) void storeWide(TrillionGroups::Groups& groups,
     }
 }
 
-__attribute__((target("avx2"))) __m256i carriedUpWide(__m256i below, __m256i vector)
+__attribute__((target(WIDE_TARGET))) __m256i carriedUpWide(__m256i below, __m256i vector)
 {
     // Low half: the top lane of `below` under lanes 0..2; high half: lanes 3..6.
     const __m256i across = _mm256_permute2x128_si256(below, vector, 0x21);
@@ -414,9 +418,9 @@ __attribute__((target("avx2"))) __m256i carriedUpWide(__m256i below, __m256i vec
 }
 
 template <int Count>
-__attribute__((target("avx2"))) int addWide(const TrillionGroups::Groups& a,
-                                            const TrillionGroups::Groups& b, int used,
-                                            std::int32_t base, TrillionGroups::Groups& sum)
+__attribute__((target(WIDE_TARGET))) int addWide(const TrillionGroups::Groups& a,
+                                                 const TrillionGroups::Groups& b, int used,
+                                                 std::int32_t base, TrillionGroups::Groups& sum)
 {
     const __m256i top = _mm256_set1_epi32(base - 1);
     const __m256i lanesBase = _mm256_set1_epi32(base);
@@ -441,9 +445,9 @@ __attribute__((target("avx2"))) int addWide(const TrillionGroups::Groups& a,
 
 // The same for a difference, as subtractNarrow answers.
 template <int Count>
-__attribute__((target("avx2"))) int subtractWide(const TrillionGroups::Groups& a,
-                                                 const TrillionGroups::Groups& b, std::int32_t base,
-                                                 TrillionGroups::Groups& difference)
+__attribute__((target(WIDE_TARGET))) int
+subtractWide(const TrillionGroups::Groups& a, const TrillionGroups::Groups& b, std::int32_t base,
+             TrillionGroups::Groups& difference)
 {
     const __m256i lanesBase = _mm256_set1_epi32(base);
     const __m256i zero = _mm256_setzero_si256();
@@ -475,35 +479,231 @@ __attribute__((target("avx2"))) int subtractWide(const TrillionGroups::Groups& a
     return std::bit_width(~zeroBits & inRegisters);
 }
 
-// Non-negative groups, as compareBlocks takes them.
+// Non-negative groups, as compareBlocks takes them. The groups where a is
+// greater and those where b is never share a bit: as numbers, the one holding
+// the highest bit is the larger, with no group to look up afterwards.
 template <int Count>
-__attribute__((target("avx2"))) int compareWide(const TrillionGroups::Groups& a,
-                                                const TrillionGroups::Groups& b)
+__attribute__((target(WIDE_TARGET))) int compareWide(const TrillionGroups::Groups& a,
+                                                     const TrillionGroups::Groups& b)
 {
-    std::uint32_t equalBits = 0;
+    std::uint32_t greater = 0;
+    std::uint32_t less = 0;
 #pragma GCC unroll 4
     for (int v = 0; v < Count; ++v)
     {
-        const __m256i equal = _mm256_cmpeq_epi32(loadWide(a, v), loadWide(b, v));
-        equalBits |= static_cast<std::uint32_t>(_mm256_movemask_ps(_mm256_castsi256_ps(equal)))
-                     << (WIDE_LANES * v);
+        const __m256i x = loadWide(a, v);
+        const __m256i y = loadWide(b, v);
+        greater |= static_cast<std::uint32_t>(
+                       _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(x, y))))
+                   << (WIDE_LANES * v);
+        less |= static_cast<std::uint32_t>(
+                    _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(y, x))))
+                << (WIDE_LANES * v);
     }
-    constexpr std::uint32_t inRegisters =
-        Count * WIDE_LANES == TRILLION_GROUP_COUNT ? ~0u : (1u << (Count * WIDE_LANES)) - 1u;
-    const std::uint32_t differing = ~equalBits & inRegisters;
+    return (greater > less) - (greater < less);
+}
+
+// All 32 groups: the equal lanes narrow to one byte each, so a single mask
+// holds them and the highest differing group is looked up, fewer steps than
+// two masks a register.
+__attribute__((target(WIDE_TARGET))) int compareWideAll(const TrillionGroups::Groups& a,
+                                                        const TrillionGroups::Groups& b)
+{
+    __m256i equal[TRILLION_GROUP_COUNT / WIDE_LANES];
+#pragma GCC unroll 4
+    for (int v = 0; v < TRILLION_GROUP_COUNT / WIDE_LANES; ++v)
+        equal[v] = _mm256_cmpeq_epi32(loadWide(a, v), loadWide(b, v));
+    // The packs work within each 128-bit half: the bytes come out as groups
+    // 0-3, 8-11, 16-19, 24-27, then 4-7, 12-15, 20-23, 28-31, four to a lane.
+    const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(equal[0], equal[1]),
+                                             _mm256_packs_epi32(equal[2], equal[3]));
+    const __m256i ordered =
+        _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7));
+    const auto differing = ~static_cast<std::uint32_t>(_mm256_movemask_epi8(ordered));
     if (differing == 0)
         return 0;
     const int group = std::bit_width(differing) - 1;
     return a[static_cast<std::size_t>(group)] > b[static_cast<std::size_t>(group)] ? 1 : -1;
 }
+#undef WIDE_TARGET
+
+// With 512-bit registers all 32 groups fill two, and a comparison of a whole
+// register is a 16-bit mask: the carries of every group come out of one exact
+// lookahead on the masks, with no second pass. Values of up to 16 groups use
+// one register.
+#define FULL_TARGET "avx512f,avx512bw"
+constexpr int FULL_LANES = 16;
+
+__attribute__((target(FULL_TARGET))) __m512i loadFull(const TrillionGroups::Groups& groups,
+                                                      int half)
+{
+    return _mm512_loadu_si512(groups.data() + half * FULL_LANES);
+}
+
+__attribute__((target(FULL_TARGET))) void storeFull(TrillionGroups::Groups& groups, int half,
+                                                    __m512i lanes)
+{
+    _mm512_storeu_si512(groups.data() + half * FULL_LANES, lanes);
+}
+
+// The masks of the low and high register as one, bit i for group i.
+__attribute__((target(FULL_TARGET))) __mmask64 joinedMasks(__mmask16 low, __mmask16 high)
+{
+    return _mm512_kunpackw(high, low);
+}
+
+// carriesIn, kept in the mask registers: `atLeast` is generate | propagate.
+__attribute__((target(FULL_TARGET))) __mmask64 carriesInMasks(__mmask64 atLeast, __mmask64 generate)
+{
+    return _kxor_mask64(_kadd_mask64(atLeast, generate), _kxor_mask64(atLeast, generate));
+}
+
+// The lane-wise unsigned minimum. The zero-masked form, because GCC 12 warns
+// about the undefined source operand of the plain intrinsic.
+__attribute__((target(FULL_TARGET))) __m512i unsignedMin(__m512i a, __m512i b)
+{
+    return _mm512_maskz_min_epu32(static_cast<__mmask16>(0xFFFFu), a, b);
+}
+
+// A group that took its carry (or lent its borrow) is back within [0, base)
+// after one unsigned minimum: of t and t - base (t + base) only the one in range
+// is the smaller as an unsigned number.
+__attribute__((target(FULL_TARGET))) __m512i withCarry(__m512i sums, __mmask16 carries,
+                                                       __m512i lanesBase)
+{
+    const __m512i in = _mm512_mask_add_epi32(sums, carries, sums, _mm512_set1_epi32(1));
+    return unsignedMin(in, _mm512_sub_epi32(in, lanesBase));
+}
+
+__attribute__((target(FULL_TARGET))) __m512i withBorrow(__m512i differences, __mmask16 borrows,
+                                                        __m512i lanesBase)
+{
+    const __m512i in =
+        _mm512_mask_sub_epi32(differences, borrows, differences, _mm512_set1_epi32(1));
+    return unsignedMin(in, _mm512_add_epi32(in, lanesBase));
+}
+
+// The group above the top one in use holds exactly the carry out of the top.
+__attribute__((target(FULL_TARGET))) int addFull(const TrillionGroups::Groups& a,
+                                                 const TrillionGroups::Groups& b, int used,
+                                                 std::int32_t base, TrillionGroups::Groups& sum)
+{
+    const __m512i top = _mm512_set1_epi32(base - 1);
+    const __m512i lanesBase = _mm512_set1_epi32(base);
+    const __m512i low = _mm512_add_epi32(loadFull(a, 0), loadFull(b, 0));
+    if (used < FULL_LANES)
+    {
+        const std::uint32_t atLeast = _mm512_cmpge_epi32_mask(low, top);
+        const std::uint32_t generate = _mm512_cmpgt_epi32_mask(low, top);
+        const auto carries = static_cast<std::uint32_t>(carriesIn(generate, atLeast ^ generate));
+        storeFull(sum, 0, withCarry(low, static_cast<__mmask16>(carries), lanesBase));
+        storeFull(sum, 1, _mm512_setzero_si512());
+        return used + static_cast<int>((carries >> used) & 1u);
+    }
+    const __m512i high = _mm512_add_epi32(loadFull(a, 1), loadFull(b, 1));
+    const __mmask64 carries = carriesInMasks(
+        joinedMasks(_mm512_cmpge_epi32_mask(low, top), _mm512_cmpge_epi32_mask(high, top)),
+        joinedMasks(_mm512_cmpgt_epi32_mask(low, top), _mm512_cmpgt_epi32_mask(high, top)));
+    storeFull(sum, 0, withCarry(low, static_cast<__mmask16>(carries), lanesBase));
+    storeFull(
+        sum, 1,
+        withCarry(high, static_cast<__mmask16>(_kshiftri_mask64(carries, FULL_LANES)), lanesBase));
+    if (used < TRILLION_GROUP_COUNT)
+        return used + static_cast<int>((_cvtmask64_u64(carries) >> used) & 1u);
+    return countAfterSum(sum, used);
+}
+
+// Groups above those in use are 0 - 0 and pass a borrow on, so the borrow out
+// of the registers is the one out of the top: a < b.
+__attribute__((target(FULL_TARGET))) int subtractFull(const TrillionGroups::Groups& a,
+                                                      const TrillionGroups::Groups& b, int used,
+                                                      std::int32_t base,
+                                                      TrillionGroups::Groups& difference)
+{
+    const __m512i zero = _mm512_setzero_si512();
+    const __m512i lanesBase = _mm512_set1_epi32(base);
+    const __m512i low = _mm512_sub_epi32(loadFull(a, 0), loadFull(b, 0));
+    if (used <= FULL_LANES)
+    {
+        const std::uint32_t atMost = _mm512_cmple_epi32_mask(low, zero);
+        const std::uint32_t generate = _mm512_cmplt_epi32_mask(low, zero);
+        const std::uint64_t borrows = carriesIn(generate, atMost ^ generate);
+        if ((borrows >> FULL_LANES) != 0)
+        {
+            difference.fill(0);
+            return 0;
+        }
+        const __m512i groups = withBorrow(low, static_cast<__mmask16>(borrows), lanesBase);
+        storeFull(difference, 0, groups);
+        storeFull(difference, 1, zero);
+        return std::bit_width(static_cast<unsigned>(_mm512_test_epi32_mask(groups, groups)));
+    }
+    const __m512i high = _mm512_sub_epi32(loadFull(a, 1), loadFull(b, 1));
+    const __mmask64 borrows = carriesInMasks(
+        joinedMasks(_mm512_cmple_epi32_mask(low, zero), _mm512_cmple_epi32_mask(high, zero)),
+        joinedMasks(_mm512_cmplt_epi32_mask(low, zero), _mm512_cmplt_epi32_mask(high, zero)));
+    if ((_cvtmask64_u64(borrows) >> TRILLION_GROUP_COUNT) != 0)
+    {
+        difference.fill(0);
+        return 0;
+    }
+    const __m512i lowGroups = withBorrow(low, static_cast<__mmask16>(borrows), lanesBase);
+    const __m512i highGroups =
+        withBorrow(high, static_cast<__mmask16>(_kshiftri_mask64(borrows, FULL_LANES)), lanesBase);
+    storeFull(difference, 0, lowGroups);
+    storeFull(difference, 1, highGroups);
+    const __mmask64 nonZero = joinedMasks(_mm512_test_epi32_mask(lowGroups, lowGroups),
+                                          _mm512_test_epi32_mask(highGroups, highGroups));
+    return std::bit_width(_cvtmask64_u64(nonZero));
+}
+
+// The groups where a is greater and those where b is, as for compareWide.
+__attribute__((target(FULL_TARGET))) int compareFull(const TrillionGroups::Groups& a,
+                                                     const TrillionGroups::Groups& b, int used)
+{
+    const __m512i aLow = loadFull(a, 0);
+    const __m512i bLow = loadFull(b, 0);
+    if (used <= FULL_LANES)
+    {
+        const unsigned greater = _mm512_cmpgt_epi32_mask(aLow, bLow);
+        const unsigned less = _mm512_cmplt_epi32_mask(aLow, bLow);
+        return (greater > less) - (greater < less);
+    }
+    const __m512i aHigh = loadFull(a, 1);
+    const __m512i bHigh = loadFull(b, 1);
+    const std::uint64_t greater = _cvtmask64_u64(
+        joinedMasks(_mm512_cmpgt_epi32_mask(aLow, bLow), _mm512_cmpgt_epi32_mask(aHigh, bHigh)));
+    const std::uint64_t less = _cvtmask64_u64(
+        joinedMasks(_mm512_cmplt_epi32_mask(aLow, bLow), _mm512_cmplt_epi32_mask(aHigh, bHigh)));
+    return (greater > less) - (greater < less);
+}
+#undef FULL_TARGET
 
 #endif
+
+bool hasFullRegisters()
+{
+#if defined(__x86_64__)
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx512f") != 0 && __builtin_cpu_supports("avx512bw") != 0;
+#else
+    return false;
+#endif
+}
 
 bool hasWideRegisters()
 {
 #if defined(__x86_64__)
+    // The leading-zero count is an extended feature bit of its own.
+    unsigned eax = 0;
+    unsigned ebx = 0;
+    unsigned ecx = 0;
+    unsigned edx = 0;
+    const bool leadingZeros =
+        __get_cpuid(0x80000001u, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_LZCNT) != 0;
     __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
+    return leadingZeros && __builtin_cpu_supports("avx2") != 0 &&
+           __builtin_cpu_supports("bmi") != 0;
 #else
     return false;
 #endif
@@ -579,11 +779,9 @@ int TrillionGroups::compare(const Groups& a, const Groups& b)
     return 0;
 }
 
-namespace
-{
 // The block forms by the size of the values, without the 256-bit registers.
-int addTiers(const TrillionGroups::Groups& a, const TrillionGroups::Groups& b, int used,
-             std::int32_t base, TrillionGroups::Groups& sum)
+int TrillionGroups::addInBlocks(const Groups& a, const Groups& b, int used, std::int32_t base,
+                                Groups& sum)
 {
     // One group more than in use, for the carry out of the top one.
     const int groups = used + 1;
@@ -609,8 +807,8 @@ int addTiers(const TrillionGroups::Groups& a, const TrillionGroups::Groups& b, i
     }
 }
 
-int subtractTiers(const TrillionGroups::Groups& a, const TrillionGroups::Groups& b, int used,
-                  std::int32_t base, TrillionGroups::Groups& difference)
+int TrillionGroups::subtractInBlocks(const Groups& a, const Groups& b, int used, std::int32_t base,
+                                     Groups& difference)
 {
     if (used <= LANES)
         return subtractBlocks<1>(a, b, base, difference);
@@ -634,9 +832,11 @@ int subtractTiers(const TrillionGroups::Groups& a, const TrillionGroups::Groups&
     }
 }
 
-int compareTiers(const TrillionGroups::Groups& a, const TrillionGroups::Groups& b, int used)
+int TrillionGroups::compareInBlocks(const Groups& a, int usedA, const Groups& b, int usedB)
 {
-    switch (blocksFor(used))
+    if (usedA != usedB)
+        return usedA > usedB ? 1 : -1;
+    switch (blocksFor(usedA))
     {
     case 1:
         return compareBlocks<1>(a, b);
@@ -652,64 +852,71 @@ int compareTiers(const TrillionGroups::Groups& a, const TrillionGroups::Groups& 
 #if defined(__x86_64__)
 // The same with the 256-bit registers. Being whole functions built for them,
 // each size's form is inlined here and the game's call reaches it directly.
-__attribute__((target("avx2"))) int addWideTiers(const TrillionGroups::Groups& a,
-                                                 const TrillionGroups::Groups& b, int used,
-                                                 std::int32_t base, TrillionGroups::Groups& sum)
+int TrillionGroups::addInWideBlocks(const Groups& a, const Groups& b, int used, std::int32_t base,
+                                    Groups& sum)
 {
     const int groups = used + 1;
     const int wide = groups <= WIDE_LANES       ? addWide<1>(a, b, used, base, sum)
                      : groups <= 2 * WIDE_LANES ? addWide<2>(a, b, used, base, sum)
                                                 : addWide<4>(a, b, used, base, sum);
-    return wide >= 0 ? wide : addTiers(a, b, used, base, sum);
+    return wide >= 0 ? wide : addInBlocks(a, b, used, base, sum);
 }
 
-__attribute__((target("avx2"))) int subtractWideTiers(const TrillionGroups::Groups& a,
-                                                      const TrillionGroups::Groups& b, int used,
-                                                      std::int32_t base,
-                                                      TrillionGroups::Groups& difference)
+int TrillionGroups::subtractInWideBlocks(const Groups& a, const Groups& b, int used,
+                                         std::int32_t base, Groups& difference)
 {
     const int wide = used <= WIDE_LANES       ? subtractWide<1>(a, b, base, difference)
                      : used <= 2 * WIDE_LANES ? subtractWide<2>(a, b, base, difference)
                                               : subtractWide<4>(a, b, base, difference);
-    return wide >= 0 ? wide : subtractTiers(a, b, used, base, difference);
+    return wide >= 0 ? wide : subtractInBlocks(a, b, used, base, difference);
 }
 
-__attribute__((target("avx2"))) int compareWideTiers(const TrillionGroups::Groups& a,
-                                                     const TrillionGroups::Groups& b, int used)
+int TrillionGroups::addInFullRegisters(const Groups& a, const Groups& b, int used,
+                                       std::int32_t base, Groups& sum)
 {
-    if (used <= WIDE_LANES)
+    return addFull(a, b, used, base, sum);
+}
+
+int TrillionGroups::subtractInFullRegisters(const Groups& a, const Groups& b, int used,
+                                            std::int32_t base, Groups& difference)
+{
+    return subtractFull(a, b, used, base, difference);
+}
+
+int TrillionGroups::compareInFullRegisters(const Groups& a, int usedA, const Groups& b, int usedB)
+{
+    if (usedA != usedB)
+        return usedA > usedB ? 1 : -1;
+    return compareFull(a, b, usedA);
+}
+
+int TrillionGroups::compareInWideBlocks(const Groups& a, int usedA, const Groups& b, int usedB)
+{
+    if (usedA != usedB)
+        return usedA > usedB ? 1 : -1;
+    if (usedA <= WIDE_LANES)
         return compareWide<1>(a, b);
-    return used <= WIDE_LANES * 2 ? compareWide<2>(a, b) : compareWide<4>(a, b);
+    return usedA <= WIDE_LANES * 2 ? compareWide<2>(a, b) : compareWideAll(a, b);
 }
 #endif
-} // namespace
 
 // Constant-initialised, so any value computed during static initialisation
-// finds a form; the 256-bit forms replace them where the processor has them.
-TrillionGroups::AddForm TrillionGroups::addWithin = addTiers;
-TrillionGroups::SubtractForm TrillionGroups::subtractWithin = subtractTiers;
-TrillionGroups::CompareForm TrillionGroups::compareWithin = compareTiers;
+// finds a form; wider registers take over where the processor has them.
+TrillionGroups::Registers TrillionGroups::_registers = TrillionGroups::Registers::Narrow;
 
 namespace
 {
-[[maybe_unused]] const bool WIDE_REGISTERS_CHOSEN = TrillionGroups::useWideRegisters(true);
+[[maybe_unused]] const TrillionGroups::Registers REGISTERS_CHOSEN =
+    TrillionGroups::useRegisters(TrillionGroups::Registers::Full);
 } // namespace
 
-bool TrillionGroups::useWideRegisters(bool use)
+TrillionGroups::Registers TrillionGroups::useRegisters(Registers widest)
 {
-    const bool before = addWithin != addTiers;
-    addWithin = addTiers;
-    subtractWithin = subtractTiers;
-    compareWithin = compareTiers;
-#if defined(__x86_64__)
-    if (use && hasWideRegisters())
-    {
-        addWithin = addWideTiers;
-        subtractWithin = subtractWideTiers;
-        compareWithin = compareWideTiers;
-    }
-#else
-    static_cast<void>(use);
-#endif
+    const Registers before = _registers;
+    _registers = Registers::Narrow;
+    if (widest == Registers::Full && hasFullRegisters())
+        _registers = Registers::Full;
+    else if (widest != Registers::Narrow && hasWideRegisters())
+        _registers = Registers::Wide;
     return before;
 }

@@ -24,24 +24,96 @@ public:
 
     // The forms below take groups within [0, base) in a and b, all 0 from index
     // `used` up, and answer the count of groups in use of what they write (the
-    // highest non-zero group + 1, 0 for zero). Each is chosen once at start-up
-    // for the processor, so it is called as a function.
-    using AddForm = int (*)(const Groups& a, const Groups& b, int used, std::int32_t base,
-                            Groups& sum);
-    using SubtractForm = int (*)(const Groups& a, const Groups& b, int used, std::int32_t base,
-                                 Groups& difference);
-    using CompareForm = int (*)(const Groups& a, const Groups& b, int used);
+    // highest non-zero group + 1, 0 for zero). Each runs in the widest registers
+    // the processor has, found once at start-up.
 
     // The same sum as add.
-    static AddForm addWithin;
+    [[nodiscard]] static int addWithin(const Groups& a, const Groups& b, int used,
+                                       std::int32_t base, Groups& sum);
     // a - b, or zero when a < b.
-    static SubtractForm subtractWithin;
-    // The same answer as compare, for two values whose groups from index
-    // `used` up are equal.
-    static CompareForm compareWithin;
+    [[nodiscard]] static int subtractWithin(const Groups& a, const Groups& b, int used,
+                                            std::int32_t base, Groups& difference);
+    // The same answer as compare, given each value's count in use: the counts
+    // decide first, then the groups.
+    [[nodiscard]] static int compareWithin(const Groups& a, int usedA, const Groups& b, int usedB);
 
-    // Whether the block forms may use 256-bit registers where the processor has
-    // them (on by default); tests turn them off to check the other forms on the
-    // same machine. Answers the setting before.
-    static bool useWideRegisters(bool use);
+    // The registers the forms work in.
+    enum class Registers
+    {
+        Narrow, // 128 bits, on every processor of the instruction set
+        Wide,   // 256 bits
+        Full,   // 512 bits: all 32 groups in two registers
+    };
+    // Chooses the forms for the widest registers up to `widest` that the
+    // processor has (the widest it has, by default); tests narrow the choice to
+    // check each form on one machine. Answers the registers chosen before.
+    static Registers useRegisters(Registers widest);
+
+private:
+    // The forms in 128-bit blocks, on every processor of the instruction set.
+    static int addInBlocks(const Groups& a, const Groups& b, int used, std::int32_t base,
+                           Groups& sum);
+    static int subtractInBlocks(const Groups& a, const Groups& b, int used, std::int32_t base,
+                                Groups& difference);
+    static int compareInBlocks(const Groups& a, int usedA, const Groups& b, int usedB);
+#if defined(__x86_64__)
+    // The same in 256-bit registers, built for the processors that have them
+    // (all of which also count leading zeros in one instruction).
+    __attribute__((target("avx2,lzcnt,bmi"))) static int
+    addInWideBlocks(const Groups& a, const Groups& b, int used, std::int32_t base, Groups& sum);
+    __attribute__((target("avx2,lzcnt,bmi"))) static int
+    subtractInWideBlocks(const Groups& a, const Groups& b, int used, std::int32_t base,
+                         Groups& difference);
+    __attribute__((target("avx2,lzcnt,bmi"))) static int
+    compareInWideBlocks(const Groups& a, int usedA, const Groups& b, int usedB);
+    // And in 512-bit registers.
+    __attribute__((target("avx512f,avx512bw"))) static int
+    addInFullRegisters(const Groups& a, const Groups& b, int used, std::int32_t base, Groups& sum);
+    __attribute__((target("avx512f,avx512bw"))) static int
+    subtractInFullRegisters(const Groups& a, const Groups& b, int used, std::int32_t base,
+                            Groups& difference);
+    __attribute__((target("avx512f,avx512bw"))) static int
+    compareInFullRegisters(const Groups& a, int usedA, const Groups& b, int usedB);
+#endif
+
+    static Registers _registers;
 };
+
+// The choice of form is inline, so that the caller's one call reaches the form
+// itself: a branch that goes the same way for the whole run costs less than a
+// second jump or a call through a pointer. Most processors this runs on have
+// the 512-bit registers, so their path is the one laid out straight.
+inline int TrillionGroups::addWithin(const Groups& a, const Groups& b, int used, std::int32_t base,
+                                     Groups& sum)
+{
+#if defined(__x86_64__)
+    if (_registers == Registers::Full) [[likely]]
+        return addInFullRegisters(a, b, used, base, sum);
+    if (_registers == Registers::Wide)
+        return addInWideBlocks(a, b, used, base, sum);
+#endif
+    return addInBlocks(a, b, used, base, sum);
+}
+
+inline int TrillionGroups::subtractWithin(const Groups& a, const Groups& b, int used,
+                                          std::int32_t base, Groups& difference)
+{
+#if defined(__x86_64__)
+    if (_registers == Registers::Full) [[likely]]
+        return subtractInFullRegisters(a, b, used, base, difference);
+    if (_registers == Registers::Wide)
+        return subtractInWideBlocks(a, b, used, base, difference);
+#endif
+    return subtractInBlocks(a, b, used, base, difference);
+}
+
+inline int TrillionGroups::compareWithin(const Groups& a, int usedA, const Groups& b, int usedB)
+{
+#if defined(__x86_64__)
+    if (_registers == Registers::Full) [[likely]]
+        return compareInFullRegisters(a, usedA, b, usedB);
+    if (_registers == Registers::Wide)
+        return compareInWideBlocks(a, usedA, b, usedB);
+#endif
+    return compareInBlocks(a, usedA, b, usedB);
+}

@@ -127,54 +127,6 @@ void TrillionNumber::recount(int limit)
     }
 }
 
-bool TrillionNumber::withinBase(const TrillionNumber& other) const
-{
-    // A ceiling of 0 wraps to the largest unsigned value and fails the test.
-    const auto ceiling = std::max(static_cast<std::uint32_t>(_ceiling) - 1u,
-                                  static_cast<std::uint32_t>(other._ceiling) - 1u);
-    return ceiling < static_cast<std::uint32_t>(_base);
-}
-
-int TrillionNumber::compare(const TrillionNumber& other) const
-{
-    // Non-negative groups (any ceiling) order by the count in use first.
-    if (_ceiling == 0 || other._ceiling == 0)
-        return TrillionGroups::compare(_groups, other._groups);
-    if (_used != other._used)
-        return _used > other._used ? 1 : -1;
-    if (_used == 0)
-        return 0;
-    // Most values that meet differ in their top group already.
-    const int top = _used - 1;
-    if (_groups[top] != other._groups[top])
-        return _groups[top] > other._groups[top] ? 1 : -1;
-    return TrillionGroups::compareWithin(_groups, other._groups, top);
-}
-
-void TrillionNumber::assignSum(const TrillionNumber& a, const TrillionNumber& b)
-{
-    if (!a.withinBase(b))
-    {
-        assignPlainSum(a, b);
-        return;
-    }
-    _used =
-        TrillionGroups::addWithin(a._groups, b._groups, std::max(a._used, b._used), _base, _groups);
-    _ceiling = _base;
-}
-
-void TrillionNumber::assignDifference(const TrillionNumber& a, const TrillionNumber& b)
-{
-    if (!a.withinBase(b))
-    {
-        assignPlainDifference(a, b);
-        return;
-    }
-    _used = TrillionGroups::subtractWithin(a._groups, b._groups, std::max(a._used, b._used), _base,
-                                           _groups);
-    _ceiling = _base;
-}
-
 void TrillionNumber::assignPlainSum(const TrillionNumber& a, const TrillionNumber& b)
 {
     _groups = TrillionGroups::add(a._groups, b._groups, _base);
@@ -190,23 +142,9 @@ void TrillionNumber::assignPlainDifference(const TrillionNumber& a, const Trilli
     recount(GROUP_COUNT);
 }
 
-TrillionNumber TrillionNumber::operator+(const TrillionNumber& other) const
-{
-    TrillionNumber result{Unwritten{}};
-    result.assignSum(*this, other);
-    return result;
-}
-
 TrillionNumber TrillionNumber::operator+(long other) const
 {
     return *this + TrillionNumber(other);
-}
-
-TrillionNumber TrillionNumber::operator-(const TrillionNumber& other) const
-{
-    TrillionNumber result{Unwritten{}};
-    result.assignDifference(*this, other);
-    return result;
 }
 
 TrillionNumber TrillionNumber::operator-(long other) const
@@ -298,26 +236,6 @@ float TrillionNumber::operator/(const TrillionNumber& other) const
     if (sumOther == 0.0f || sumThis == 0.0f)
         return 0.0f;
     return sumThis / sumOther;
-}
-
-bool TrillionNumber::operator>(const TrillionNumber& other) const
-{
-    return compare(other) > 0;
-}
-
-bool TrillionNumber::operator>=(const TrillionNumber& other) const
-{
-    return compare(other) >= 0;
-}
-
-bool TrillionNumber::operator<(const TrillionNumber& other) const
-{
-    return compare(other) < 0;
-}
-
-bool TrillionNumber::operator<=(const TrillionNumber& other) const
-{
-    return compare(other) <= 0;
 }
 
 bool TrillionNumber::operator==(const TrillionNumber& other) const

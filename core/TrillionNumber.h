@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -31,7 +32,7 @@ public:
     // The digit-group base of the current unit system.
     [[nodiscard]] static std::int32_t base();
 
-    TrillionNumber() : _groups{} {}
+    TrillionNumber() : _groups{}, _used(0), _ceiling(TRILLION_NUMBER_SEPERATOR[0]) {}
     TrillionNumber(const TrillionNumber& other) = default;
     explicit TrillionNumber(long value);
     explicit TrillionNumber(std::string_view decimalText);
@@ -89,7 +90,7 @@ public:
 private:
     using Groups = TrillionGroups::Groups;
 
-    // A value about to be written whole, left without the zero fill.
+    // A value about to be written whole, its members left unset.
     struct Unwritten
     {
     };
@@ -112,13 +113,91 @@ private:
     // The base of _unitSeparatorType, kept beside it for the arithmetic.
     static std::int32_t _base;
 
-    Groups _groups;
+    // On a cache line of its own start: the widest forms read and write the
+    // groups as two whole lines.
+    alignas(64) Groups _groups;
     // Groups in use: the highest non-zero group + 1, 0 for zero. Arithmetic
     // touches only these (and one more for a carry).
-    std::int32_t _used = 0;
+    std::int32_t _used;
     // Every group lies in [0, _ceiling): 1000, 10000, or 0 when a group may be
     // negative or past 9999 (a signed text chunk, a negative factor). Where the
     // ceiling is 0 or above the current base (a value kept across a switch from
     // base 10000), the plain group-by-group forms run.
-    std::int32_t _ceiling = TRILLION_NUMBER_SEPERATOR[0];
+    std::int32_t _ceiling;
 };
+
+// Sums, differences and comparisons are inline, so that the game's call goes
+// straight to the group arithmetic: they run many times a frame.
+inline bool TrillionNumber::withinBase(const TrillionNumber& other) const
+{
+    // A ceiling of 0 wraps to the largest unsigned value and fails the test.
+    const auto ceiling = std::max(static_cast<std::uint32_t>(_ceiling) - 1u,
+                                  static_cast<std::uint32_t>(other._ceiling) - 1u);
+    return ceiling < static_cast<std::uint32_t>(_base);
+}
+
+inline void TrillionNumber::assignSum(const TrillionNumber& a, const TrillionNumber& b)
+{
+    if (!a.withinBase(b))
+    {
+        assignPlainSum(a, b);
+        return;
+    }
+    _used =
+        TrillionGroups::addWithin(a._groups, b._groups, std::max(a._used, b._used), _base, _groups);
+    _ceiling = _base;
+}
+
+inline void TrillionNumber::assignDifference(const TrillionNumber& a, const TrillionNumber& b)
+{
+    if (!a.withinBase(b))
+    {
+        assignPlainDifference(a, b);
+        return;
+    }
+    _used = TrillionGroups::subtractWithin(a._groups, b._groups, std::max(a._used, b._used), _base,
+                                           _groups);
+    _ceiling = _base;
+}
+
+inline TrillionNumber TrillionNumber::operator+(const TrillionNumber& other) const
+{
+    TrillionNumber result{Unwritten{}};
+    result.assignSum(*this, other);
+    return result;
+}
+
+inline TrillionNumber TrillionNumber::operator-(const TrillionNumber& other) const
+{
+    TrillionNumber result{Unwritten{}};
+    result.assignDifference(*this, other);
+    return result;
+}
+
+inline int TrillionNumber::compare(const TrillionNumber& other) const
+{
+    // Groups within a base order by the count in use first.
+    if (_ceiling == 0 || other._ceiling == 0)
+        return TrillionGroups::compare(_groups, other._groups);
+    return TrillionGroups::compareWithin(_groups, _used, other._groups, other._used);
+}
+
+inline bool TrillionNumber::operator>(const TrillionNumber& other) const
+{
+    return compare(other) > 0;
+}
+
+inline bool TrillionNumber::operator>=(const TrillionNumber& other) const
+{
+    return compare(other) >= 0;
+}
+
+inline bool TrillionNumber::operator<(const TrillionNumber& other) const
+{
+    return compare(other) < 0;
+}
+
+inline bool TrillionNumber::operator<=(const TrillionNumber& other) const
+{
+    return compare(other) <= 0;
+}

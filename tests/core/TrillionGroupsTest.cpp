@@ -112,67 +112,80 @@ TEST(TrillionGroups, plainFormsMatchTheDefinitionForAnyContent)
 TEST(TrillionGroups, blockFormsMatchTheDefinitionAtEveryCountInUse)
 {
     std::srand(20261227);
-    // With and without the 256-bit registers, where the processor has them.
-    const bool wideBefore = TrillionGroups::useWideRegisters(true);
-    for (const auto& [base, wide] : {std::pair{1000, true}, std::pair{10000, true},
-                                     std::pair{1000, false}, std::pair{10000, false}})
+    // In each width of registers the processor has.
+    using Registers = TrillionGroups::Registers;
+    const Registers before = TrillionGroups::useRegisters(Registers::Full);
+    for (const Registers registers : {Registers::Full, Registers::Wide, Registers::Narrow})
     {
-        TrillionGroups::useWideRegisters(wide);
-        for (int round = 0; round < 40000; ++round)
+        for (const std::int32_t base : {1000, 10000})
         {
-            const int usedA = round % (TRILLION_GROUP_COUNT + 1);
-            const int usedB = std::rand() % (TRILLION_GROUP_COUNT + 1);
-            const Groups a = randomGroups(base, false, usedA);
-            const Groups b = randomGroups(base, false, usedB);
-            const int used = std::max(referenceCount(a), referenceCount(b));
-            SCOPED_TRACE(testing::Message()
-                         << "base " << base << " wide " << wide << " round " << round);
-
-            Groups sum;
-            sum.fill(-7);
-            const Groups expectedSum = referenceAdd(a, b, base);
-            ASSERT_EQ(TrillionGroups::addWithin(a, b, used, base, sum),
-                      referenceCount(expectedSum));
-            ASSERT_EQ(sum, expectedSum);
-
-            Groups difference;
-            difference.fill(-7);
-            const Groups expectedDifference =
-                referenceCompare(a, b) < 0 ? Groups{} : referenceSubtract(a, b, base);
-            ASSERT_EQ(TrillionGroups::subtractWithin(a, b, used, base, difference),
-                      referenceCount(expectedDifference));
-            ASSERT_EQ(difference, expectedDifference);
-
-            if (referenceCount(a) == referenceCount(b))
+            TrillionGroups::useRegisters(registers);
+            for (int round = 0; round < 40000; ++round)
             {
-                ASSERT_EQ(TrillionGroups::compareWithin(a, b, used), referenceCompare(a, b));
-                ASSERT_EQ(TrillionGroups::compareWithin(a, a, used), 0);
+                const int usedA = round % (TRILLION_GROUP_COUNT + 1);
+                const int usedB = std::rand() % (TRILLION_GROUP_COUNT + 1);
+                const Groups a = randomGroups(base, false, usedA);
+                const Groups b = randomGroups(base, false, usedB);
+                const int used = std::max(referenceCount(a), referenceCount(b));
+                SCOPED_TRACE(testing::Message()
+                             << "base " << base << " registers " << static_cast<int>(registers)
+                             << " round " << round);
+
+                Groups sum;
+                sum.fill(-7);
+                const Groups expectedSum = referenceAdd(a, b, base);
+                ASSERT_EQ(TrillionGroups::addWithin(a, b, used, base, sum),
+                          referenceCount(expectedSum));
+                ASSERT_EQ(sum, expectedSum);
+
+                Groups difference;
+                difference.fill(-7);
+                const Groups expectedDifference =
+                    referenceCompare(a, b) < 0 ? Groups{} : referenceSubtract(a, b, base);
+                ASSERT_EQ(TrillionGroups::subtractWithin(a, b, used, base, difference),
+                          referenceCount(expectedDifference));
+                ASSERT_EQ(difference, expectedDifference);
+
+                ASSERT_EQ(TrillionGroups::compareWithin(a, referenceCount(a), b, referenceCount(b)),
+                          referenceCompare(a, b));
+                ASSERT_EQ(TrillionGroups::compareWithin(a, referenceCount(a), a, referenceCount(a)),
+                          0);
             }
         }
     }
-    TrillionGroups::useWideRegisters(wideBefore);
+    TrillionGroups::useRegisters(before);
 }
 
 TEST(TrillionGroups, carryRunsThroughEveryGroup)
 {
-    Groups nines;
-    nines.fill(999);
-    Groups one{};
-    one[0] = 1;
-    Groups sum;
-    EXPECT_EQ(TrillionGroups::addWithin(nines, one, TRILLION_GROUP_COUNT, 1000, sum), 0);
-    EXPECT_EQ(sum, Groups{});
-    Groups top{};
-    top[31] = 1;
-    Groups expected;
-    expected.fill(999);
-    expected[31] = 0;
-    Groups difference;
-    EXPECT_EQ(TrillionGroups::subtractWithin(top, one, TRILLION_GROUP_COUNT, 1000, difference),
-              TRILLION_GROUP_COUNT - 1);
-    EXPECT_EQ(difference, expected);
-    // The same borrow run, with the smaller value first, gives zero.
-    EXPECT_EQ(TrillionGroups::subtractWithin(one, top, TRILLION_GROUP_COUNT, 1000, difference), 0);
-    EXPECT_EQ(difference, Groups{});
+    using Registers = TrillionGroups::Registers;
+    const Registers before = TrillionGroups::useRegisters(Registers::Full);
+    for (const Registers registers : {Registers::Full, Registers::Wide, Registers::Narrow})
+    {
+        TrillionGroups::useRegisters(registers);
+        SCOPED_TRACE(testing::Message() << "registers " << static_cast<int>(registers));
+
+        Groups nines;
+        nines.fill(999);
+        Groups one{};
+        one[0] = 1;
+        Groups sum;
+        EXPECT_EQ(TrillionGroups::addWithin(nines, one, TRILLION_GROUP_COUNT, 1000, sum), 0);
+        EXPECT_EQ(sum, Groups{});
+        Groups top{};
+        top[31] = 1;
+        Groups expected;
+        expected.fill(999);
+        expected[31] = 0;
+        Groups difference;
+        EXPECT_EQ(TrillionGroups::subtractWithin(top, one, TRILLION_GROUP_COUNT, 1000, difference),
+                  TRILLION_GROUP_COUNT - 1);
+        EXPECT_EQ(difference, expected);
+        // The same borrow run, with the smaller value first, gives zero.
+        EXPECT_EQ(TrillionGroups::subtractWithin(one, top, TRILLION_GROUP_COUNT, 1000, difference),
+                  0);
+        EXPECT_EQ(difference, Groups{});
+    }
+    TrillionGroups::useRegisters(before);
 }
 } // namespace
