@@ -8,8 +8,8 @@
 // The group arithmetic behind TrillionNumber, on the raw array of 32 signed
 // groups, group 0 the lowest. Two forms of each operation: the plain
 // group-by-group one, exact for any group content, and a block-parallel one
-// (carries found for all groups at once) for groups within [0, base) that
-// touches only the blocks holding the groups in use.
+// (carries found for all groups at once) for groups within [0, base), on as
+// few registers as the groups in use fill.
 class TrillionGroups final
 {
 public:

@@ -176,7 +176,8 @@ inline TrillionNumber TrillionNumber::operator-(const TrillionNumber& other) con
 
 inline int TrillionNumber::compare(const TrillionNumber& other) const
 {
-    // Groups within a base order by the count in use first.
+    // A group that may be negative needs the signed order group by group;
+    // non-negative groups order by the count in use first.
     if (_ceiling == 0 || other._ceiling == 0)
         return TrillionGroups::compare(_groups, other._groups);
     return TrillionGroups::compareWithin(_groups, _used, other._groups, other._used);
