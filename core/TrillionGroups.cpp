@@ -871,6 +871,16 @@ int TrillionGroups::subtractInWideBlocks(const Groups& a, const Groups& b, int u
     return wide >= 0 ? wide : subtractInBlocks(a, b, used, base, difference);
 }
 
+int TrillionGroups::compareInWideBlocks(const Groups& a, int usedA, const Groups& b, int usedB)
+{
+    if (usedA != usedB)
+        return usedA > usedB ? 1 : -1;
+    if (usedA <= WIDE_LANES)
+        return compareWide<1>(a, b);
+    return usedA <= WIDE_LANES * 2 ? compareWide<2>(a, b) : compareWideAll(a, b);
+}
+
+// And with the 512-bit registers.
 int TrillionGroups::addInFullRegisters(const Groups& a, const Groups& b, int used,
                                        std::int32_t base, Groups& sum)
 {
@@ -888,15 +898,6 @@ int TrillionGroups::compareInFullRegisters(const Groups& a, int usedA, const Gro
     if (usedA != usedB)
         return usedA > usedB ? 1 : -1;
     return compareFull(a, b, usedA);
-}
-
-int TrillionGroups::compareInWideBlocks(const Groups& a, int usedA, const Groups& b, int usedB)
-{
-    if (usedA != usedB)
-        return usedA > usedB ? 1 : -1;
-    if (usedA <= WIDE_LANES)
-        return compareWide<1>(a, b);
-    return usedA <= WIDE_LANES * 2 ? compareWide<2>(a, b) : compareWideAll(a, b);
 }
 #endif
 
