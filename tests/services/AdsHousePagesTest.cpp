@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,9 +41,11 @@ TEST_F(AdsHousePagesTest, startUpLoadsBothPagesWithTheDeviceLanguageAndAnEncoded
     std::vector<std::string> queries;
     for (const MakerServerProcess::Request& request : _server.requests())
         queries.push_back(request._path + "?" + request._query);
-    EXPECT_EQ(queries,
-              (std::vector<std::string>{"/app/apps2.php?l=cn&os=android&pn=com.example%26pn%3Devil",
-                                        "/ad/android/house_top/?pn=com.example%26pn%3Devil&l=cn"}));
+    // The two pages load side by side, so they reach the server in either order.
+    std::sort(queries.begin(), queries.end());
+    EXPECT_EQ(queries, (std::vector<std::string>{
+                           "/ad/android/house_top/?pn=com.example%26pn%3Devil&l=cn",
+                           "/app/apps2.php?l=cn&os=android&pn=com.example%26pn%3Devil"}));
 
     engine::ui::WebView* moreApp = manager->getMoreAppWebView();
     EXPECT_FALSE(moreApp->isVisible());
